@@ -1,0 +1,20 @@
+#include "pc/failure.h"
+
+namespace pc {
+
+Failure::Failure(std::int16_t number)
+    : std::runtime_error("Fehler Nr. " + std::to_string(number) + " (" + failureName(number) + ")"),
+      number_(number) {}
+
+std::string failureName(std::int16_t number) {
+  switch (number) {
+    case kIllegalFunctionCall:
+      return "Unzulässiger Funktionsaufruf";
+    case kDriveNotReady:
+      return "Laufwerk nicht bereit";
+    default:
+      return "Laufzeitfehler";
+  }
+}
+
+}  // namespace pc

@@ -1,0 +1,53 @@
+#pragma once
+// The two control transfers that use exceptions: a numbered run-time failure that
+// a trap may catch, and the end of the program, caught in main so that every
+// frontend can restore the terminal or close its window.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace pc {
+
+// A run-time failure with its number: 5 illegal function call, 71 drive not ready.
+class Failure : public std::runtime_error {
+ public:
+  explicit Failure(std::int16_t number);
+  std::int16_t number() const { return number_; }
+
+ private:
+  std::int16_t number_;
+};
+
+inline constexpr std::int16_t kIllegalFunctionCall = 5;
+inline constexpr std::int16_t kDriveNotReady = 71;
+
+// Human-readable name of a failure number, for the message of an uncaught failure.
+std::string failureName(std::int16_t number);
+
+// The program ends itself (Quit, Esc on a ring, adapter without graphics, ...).
+class ProgramEnd {
+ public:
+  explicit ProgramEnd(int status = 0) : status_(status) {}
+  int status() const { return status_; }
+
+ private:
+  int status_;
+};
+
+// The scripted input ran out while the program waited for a key.
+class InputExhausted {
+ public:
+  explicit InputExhausted(std::string waitingFor) : waitingFor_(std::move(waitingFor)) {}
+  const std::string& waitingFor() const { return waitingFor_; }
+
+ private:
+  std::string waitingFor_;
+};
+
+// Real input was closed (standard input of the terminal, for instance).
+class InputClosed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace pc

@@ -1,0 +1,81 @@
+#include "pc/font.h"
+
+#include <zlib.h>
+
+#include <vector>
+
+namespace pc {
+
+std::span<const std::uint8_t> builtinFontPsf();  // generated at configure time
+
+namespace {
+
+std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
+  return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
+         std::uint32_t{b[at + 3]} << 24;
+}
+
+Font copyGlyphs(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t glyphBytes) {
+  Font font;
+  for (std::size_t g = 0; g < 256; ++g) {
+    for (std::size_t r = 0; r < Font::kHeight; ++r) {
+      font.rows[g * Font::kHeight + r] = bytes[offset + g * glyphBytes + r];
+    }
+  }
+  return font;
+}
+
+}  // namespace
+
+Font parsePsfFont(std::span<const std::uint8_t> bytes) {
+  // PSF1: 36 04, mode byte, glyph height; PSF2: 72 B5 4A 86 and a 32-byte header.
+  if (bytes.size() >= 4 && bytes[0] == 0x36 && bytes[1] == 0x04) {
+    const std::size_t height = bytes[3];
+    if (height != Font::kHeight) throw FontError("the font's glyphs are not 8x16 pixels");
+    if (bytes.size() < 4 + 256 * height) throw FontError("the font file is truncated");
+    return copyGlyphs(bytes, 4, height);
+  }
+  if (bytes.size() >= 32 && le32(bytes, 0) == 0x864AB572) {
+    const std::size_t headerSize = le32(bytes, 8);
+    const std::size_t count = le32(bytes, 16);
+    const std::size_t glyphBytes = le32(bytes, 20);
+    const std::size_t height = le32(bytes, 24);
+    const std::size_t width = le32(bytes, 28);
+    if (width != Font::kWidth || height != Font::kHeight || glyphBytes != Font::kHeight) {
+      throw FontError("the font's glyphs are not 8x16 pixels");
+    }
+    if (count < 256) throw FontError("the font has fewer than 256 glyphs");
+    if (headerSize > bytes.size() || bytes.size() - headerSize < 256 * glyphBytes) {
+      throw FontError("the font file is truncated");
+    }
+    return copyGlyphs(bytes, headerSize, glyphBytes);
+  }
+  throw FontError("not a PSF font");
+}
+
+Font loadPsfFont(const std::string& path) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (file == nullptr) throw FontError("cannot open font file " + path);
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[8192];
+  int got = 0;
+  while ((got = gzread(file, chunk, sizeof chunk)) > 0) {
+    bytes.insert(bytes.end(), chunk, chunk + got);
+    if (bytes.size() > (1u << 22)) break;  // no console font is this large
+  }
+  const bool failed = got < 0;
+  gzclose(file);
+  if (failed) throw FontError("cannot read font file " + path);
+  try {
+    return parsePsfFont(bytes);
+  } catch (const FontError& e) {
+    throw FontError(path + ": " + e.what());
+  }
+}
+
+const Font& builtinFont() {
+  static const Font font = parsePsfFont(builtinFontPsf());
+  return font;
+}
+
+}  // namespace pc
