@@ -1,1 +1,178 @@
-int main() { return 0; }
+// farbcode's entry: the command line, the machine and frontend it asks for, the
+// program run on them, and the exit status.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/frontend_choice.h"
+#include "core/KORVAN.h"
+#include "display/display.h"
+#include "frontend/common/key_script.h"
+#include "frontend/common/png_writer.h"
+#include "frontend/common/screen_capture.h"
+#include "pc/failure.h"
+#include "pc/font.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitKeysRanOut = 3;
+
+struct Options {
+  std::string frontend;
+  std::string adapter;
+  std::string modes;
+  bool mono = false;
+  bool noMouse = false;
+  std::string keys;
+  std::string keysFile;
+  bool dumpText = false;
+  std::string screenshot;
+  std::string font;
+};
+
+std::string readKeysFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw app::UsageError("cannot read keys file " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+pc::AdapterModel adapterFrom(const Options& options) {
+  if (!options.modes.empty()) {
+    try {
+      return pc::adapterWithModes(options.modes);
+    } catch (const std::invalid_argument& e) {
+      throw app::UsageError(std::string("--modes: ") + e.what());
+    }
+  }
+  const std::string name = options.adapter.empty() ? "vga" : options.adapter;
+  if (auto preset = pc::adapterPreset(name)) return *preset;
+  throw app::UsageError("--adapter: unknown adapter '" + name +
+                        "' (vga, mcga, ega, ega-mono, cga, hercules, none)");
+}
+
+// Everything that can be wrong with the command line is found before the program runs.
+struct Prepared {
+  std::vector<frontend::KeyToken> script;
+  pc::AdapterModel adapter;
+  std::optional<pc::Font> font;
+};
+
+Prepared prepare(const Options& options) {
+  Prepared prepared{{}, adapterFrom(options), std::nullopt};
+  const std::string keys = options.keysFile.empty() ? options.keys : readKeysFile(options.keysFile);
+  try {
+    prepared.script = frontend::parseKeyScript(keys);
+  } catch (const frontend::ScriptError& e) {
+    throw app::UsageError(std::string("--keys: ") + e.what());
+  }
+  if (!options.font.empty()) {
+    try {
+      prepared.font = pc::loadPsfFont(options.font);
+    } catch (const pc::FontError& e) {
+      throw app::UsageError(std::string("--font: ") + e.what());
+    }
+  }
+  std::vector<std::string> paths = frontend::ScriptPlayer(prepared.script).capturePaths();
+  if (!options.screenshot.empty()) paths.push_back(options.screenshot);
+  for (const std::string& path : paths) {
+    try {
+      frontend::checkWritable(path);
+    } catch (const frontend::CaptureError& e) {
+      throw app::UsageError(e.what());
+    }
+  }
+  return prepared;
+}
+
+int runProgram(pc::Machine& machine) {
+  try {
+    startUp();
+    return 0;  // start-up returns only where the program simply ran to its end
+  } catch (const pc::ProgramEnd& end) {
+    return end.status();
+  } catch (const pc::Failure& failure) {
+    std::cerr << "farbcode: " << failure.what() << '\n';
+    return kExitFailure;
+  } catch (const pc::InputExhausted& exhausted) {
+    std::cerr << "farbcode: the scripted keys ran out while the program waited for "
+              << exhausted.waitingFor() << '\n';
+    return kExitKeysRanOut;
+  } catch (const pc::InputClosed& closed) {
+    std::cerr << "farbcode: " << closed.what() << '\n';
+    return kExitFailure;
+  }
+  (void)machine;
+}
+
+void addOptions(CLI::App& cli, Options& o) {
+  cli.add_option("--frontend", o.frontend, "sdl, terminal or headless (default: the best there is)")
+      ->check(CLI::IsMember({"sdl", "terminal", "headless"}));
+  auto* adapter = cli.add_option("--adapter", o.adapter,
+                                 "vga, mcga, ega, ega-mono, cga, hercules or none (default vga)");
+  auto* modes =
+      cli.add_option("--modes", o.modes, "the display modes the adapter offers, e.g. 1,2,11,13");
+  adapter->excludes(modes);
+  cli.add_flag("--mono", o.mono, "an 80x25 monochrome display");
+  cli.add_flag("--no-mouse", o.noMouse, "no mouse driver");
+  auto* keys = cli.add_option("--keys", o.keys, "key script typed into the program");
+  auto* keysFile = cli.add_option("--keys-file", o.keysFile, "file holding a key script");
+  keys->excludes(keysFile);
+  cli.add_flag("--dump-text", o.dumpText, "print the text screen at the end");
+  cli.add_option("--screenshot", o.screenshot, "write a PNG of the screen at the end");
+  cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator");
+  cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
+}
+
+void captureAtEnd(const pc::Machine& machine, const Options& options) {
+  if (options.dumpText) {
+    for (const std::string& row : frontend::visibleTextUtf8(machine)) std::cout << row << '\n';
+    std::cout.flush();
+  }
+  if (!options.screenshot.empty()) frontend::writeScreenshot(machine, options.screenshot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
+  Options options;
+  addOptions(cli, options);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = cli.exit(e);
+    return code == 0 ? 0 : kExitUsage;
+  }
+  try {
+    Prepared prepared = prepare(options);
+    frontend::ScriptPlayer script(std::move(prepared.script));
+    app::ChosenFrontend chosen = app::chooseFrontend({options.frontend, !options.noMouse, &script});
+    pc::MachineConfig config;
+    config.adapter = prepared.adapter;
+    config.monochromeDisplay = options.mono;
+    config.mouse = options.noMouse ? pc::MouseSetup::none : chosen.mouse;
+    config.clock = chosen.clock;
+    config.font = prepared.font ? &*prepared.font : nullptr;
+    pc::Machine machine(config);
+    machine.frontend = chosen.frontend.get();
+    display::bindMachine(machine);
+    const int status = runProgram(machine);
+    chosen.frontend->finish(machine);
+    machine.frontend = nullptr;
+    captureAtEnd(machine, options);
+    return status;
+  } catch (const app::UsageError& e) {
+    std::cerr << "farbcode: " << e.what() << '\n';
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "farbcode: " << e.what() << '\n';
+    return kExitFailure;
+  }
+}

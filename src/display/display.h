@@ -72,7 +72,8 @@ void drawLineTo(int x2, int y2, int colour, LineShape shape = LineShape::line,
 // seen on screen; a negative angle also draws the radius to that end. Aspect is
 // height / width; above 1 the radius is the vertical one.
 void drawCircle(int x, int y, int radius, int colour, std::optional<float> start = std::nullopt,
-                std::optional<float> end = std::nullopt, std::optional<float> aspect = std::nullopt);
+                std::optional<float> end = std::nullopt,
+                std::optional<float> aspect = std::nullopt);
 // 4-connected fill of the region round (x, y) up to pixels of the border colour;
 // nothing when the start pixel has the border colour or lies outside the viewport.
 void floodFill(int x, int y, int fillColour, int borderColour);

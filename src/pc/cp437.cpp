@@ -13,7 +13,8 @@ constexpr std::array<char32_t, 256> kUnicode = {
 const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, std::uint8_t> map;
-    for (int b = 255; b >= 0; --b) map[kUnicode[static_cast<std::size_t>(b)]] = static_cast<std::uint8_t>(b);
+    for (int b = 255; b >= 0; --b)
+      map[kUnicode[static_cast<std::size_t>(b)]] = static_cast<std::uint8_t>(b);
     for (int b = 1; b < 32; ++b) map[static_cast<char32_t>(b)] = static_cast<std::uint8_t>(b);
     map[0] = 0;
     map[0x7F] = 0x7F;
@@ -27,7 +28,9 @@ const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t byte) { return kUnicode[byte]; }
+char32_t cp437ToUnicode(std::uint8_t byte) {
+  return kUnicode[byte];
+}
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
   const auto& table = reverseTable();

@@ -24,6 +24,8 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at);
 
 // The program's German texts are kept readable in the source as UTF-8 and turned
 // into the code page 437 bytes the screen shows.
-inline std::string cp437(std::string_view utf8) { return utf8ToCp437(utf8); }
+inline std::string cp437(std::string_view utf8) {
+  return utf8ToCp437(utf8);
+}
 
 }  // namespace pc

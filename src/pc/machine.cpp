@@ -7,20 +7,18 @@ namespace {
 
 constexpr std::uint16_t kMouseVectorOffset = 0x00CC;  // 4 * 33h in the interrupt table
 constexpr std::uint16_t kBiosSegment = 0xF000;
-constexpr std::uint16_t kMouseEntry = 0x0100;   // where the driver's entry stub lives
-constexpr std::uint16_t kInertEntry = 0x0110;   // a lone interrupt return
+constexpr std::uint16_t kMouseEntry = 0x0100;  // where the driver's entry stub lives
+constexpr std::uint16_t kInertEntry = 0x0110;  // a lone interrupt return
 constexpr std::uint8_t kInterruptReturn = 0xCF;
 constexpr std::uint8_t kFarJump = 0xEA;
 
 }  // namespace
 
 const std::array<PackedColour, 16> kDefaultPalette = {
-    packColour(0, 0, 0),    packColour(0, 0, 42),   packColour(0, 42, 0),
-    packColour(0, 42, 42),  packColour(42, 0, 0),   packColour(42, 0, 42),
-    packColour(42, 21, 0),  packColour(42, 42, 42), packColour(21, 21, 21),
-    packColour(21, 21, 63), packColour(21, 63, 21), packColour(21, 63, 63),
-    packColour(63, 21, 21), packColour(63, 21, 63), packColour(63, 63, 21),
-    packColour(63, 63, 63),
+    packColour(0, 0, 0),    packColour(0, 0, 42),   packColour(0, 42, 0),   packColour(0, 42, 42),
+    packColour(42, 0, 0),   packColour(42, 0, 42),  packColour(42, 21, 0),  packColour(42, 42, 42),
+    packColour(21, 21, 21), packColour(21, 21, 63), packColour(21, 63, 21), packColour(21, 63, 63),
+    packColour(63, 21, 21), packColour(63, 21, 63), packColour(63, 63, 21), packColour(63, 63, 63),
 };
 
 Machine::Machine(const MachineConfig& config)

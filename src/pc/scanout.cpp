@@ -9,8 +9,10 @@ constexpr int kCellWidth = 9;  // the VGA shows text cells 9 dots wide
 constexpr int kCellHeight = 16;
 
 void putPixel(RgbaImage& image, int x, int y, PackedColour colour) {
-  std::uint8_t* p = &image.bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                  static_cast<std::size_t>(x)) * 4];
+  std::uint8_t* p =
+      &image.bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                    static_cast<std::size_t>(x)) *
+                   4];
   p[0] = levelTo8Bit(redOf(colour));
   p[1] = levelTo8Bit(greenOf(colour));
   p[2] = levelTo8Bit(blueOf(colour));
@@ -64,7 +66,8 @@ void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& optio
         kDefaultPalette[static_cast<std::size_t>(attributeColours(attr, mono).foreground)];
     for (int y = cursor.startLine; y <= cursor.stopLine && y < kCellHeight; ++y) {
       for (int x = 0; x < 8; ++x) {
-        putPixel(image, (cursor.column - 1) * kCellWidth + x, (cursor.row - 1) * kCellHeight + y, fg);
+        putPixel(image, (cursor.column - 1) * kCellWidth + x, (cursor.row - 1) * kCellHeight + y,
+                 fg);
       }
     }
   }
@@ -120,7 +123,8 @@ void scanOut(const Machine& machine, RgbaImage& image, const ScanOutOptions& opt
 std::vector<std::string> visibleText(const Machine& m) {
   const int columns = m.vga.mode->textColumns;
   const int rows = m.vga.mode->textRows;
-  std::vector<std::string> lines(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), ' '));
+  std::vector<std::string> lines(static_cast<std::size_t>(rows),
+                                 std::string(static_cast<std::size_t>(columns), ' '));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       std::uint8_t ch = 0;

@@ -25,7 +25,9 @@ struct ScanOutOptions {
 void scanOut(const Machine& machine, RgbaImage& image, const ScanOutOptions& options = {});
 
 // 8-bit RGB of a 6-bit palette level.
-inline std::uint8_t levelTo8Bit(int level) { return static_cast<std::uint8_t>((level * 255 + 31) / 63); }
+inline std::uint8_t levelTo8Bit(int level) {
+  return static_cast<std::uint8_t>((level * 255 + 31) / 63);
+}
 
 // Foreground and background colour (index into the 16 standard colours) that an
 // attribute byte shows, on a colour or a monochrome display.

@@ -16,9 +16,15 @@ using PackedColour = std::uint32_t;
 inline constexpr PackedColour packColour(int red, int green, int blue) {
   return static_cast<PackedColour>(red + 256 * green + 65536 * blue);
 }
-inline constexpr int redOf(PackedColour c) { return static_cast<int>(c & 0x3F); }
-inline constexpr int greenOf(PackedColour c) { return static_cast<int>((c >> 8) & 0x3F); }
-inline constexpr int blueOf(PackedColour c) { return static_cast<int>((c >> 16) & 0x3F); }
+inline constexpr int redOf(PackedColour c) {
+  return static_cast<int>(c & 0x3F);
+}
+inline constexpr int greenOf(PackedColour c) {
+  return static_cast<int>((c >> 8) & 0x3F);
+}
+inline constexpr int blueOf(PackedColour c) {
+  return static_cast<int>((c >> 16) & 0x3F);
+}
 
 // The standard 16 colours the adapter starts every mode with.
 extern const std::array<PackedColour, 16> kDefaultPalette;
@@ -55,7 +61,7 @@ struct Vga {
   TextColour colour;
   TextCursor cursor;
   Viewport viewport;
-  Point lastPoint;                        // graphics position after the last drawing
+  Point lastPoint;                         // graphics position after the last drawing
   std::vector<std::uint8_t> graphicsText;  // graphics modes: columns * rows, 0 = no text
   bool functionKeyLine = false;
   std::uint64_t generation = 0;  // bumped on every change that can alter the picture

@@ -1,0 +1,34 @@
+#pragma once
+// Which frontend runs: the one named on the command line, or the best one there is.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "frontend/common/script_player.h"
+#include "pc/clock.h"
+#include "pc/frontend.h"
+#include "pc/machine.h"
+
+namespace app {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FrontendRequest {
+  std::string name;   // "sdl", "terminal", "headless", or empty for the automatic choice
+  bool mouse = true;  // false with --no-mouse
+  frontend::ScriptPlayer* script = nullptr;  // keys from --keys / --keys-file
+};
+
+struct ChosenFrontend {
+  std::unique_ptr<pc::Frontend> frontend;
+  pc::MouseSetup mouse = pc::MouseSetup::none;
+  pc::Clock::Kind clock = pc::Clock::Kind::real;
+};
+
+// Throws UsageError when the named frontend is not available or none can run.
+ChosenFrontend chooseFrontend(const FrontendRequest& request);
+
+}  // namespace app

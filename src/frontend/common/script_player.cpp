@@ -1,0 +1,49 @@
+#include "frontend/common/script_player.h"
+
+#include "frontend/common/screen_capture.h"
+
+namespace frontend {
+
+bool ScriptPlayer::playUntilInput(pc::Machine& machine) {
+  if (releasePending_) {
+    machine.mouse.setButtons(0);
+    releasePending_ = false;
+  }
+  while (next_ < tokens_.size()) {
+    const KeyToken& token = tokens_[next_++];
+    switch (token.kind) {
+      case KeyToken::Kind::key:
+        machine.keyboard.push(token.key);
+        return true;
+      case KeyToken::Kind::mouse:
+        machine.mouse.move(token.dx, token.dy);
+        return true;
+      case KeyToken::Kind::click:
+        machine.mouse.setButtons(token.buttons);
+        releasePending_ = true;
+        return true;
+      case KeyToken::Kind::wait:
+        machine.clock.advance(std::chrono::milliseconds(token.milliseconds));
+        break;
+      case KeyToken::Kind::snap:
+        writeScreenshot(machine, token.path);
+        break;
+      case KeyToken::Kind::text:
+        writeTextCapture(machine, token.path);
+        break;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> ScriptPlayer::capturePaths() const {
+  std::vector<std::string> paths;
+  for (const KeyToken& token : tokens_) {
+    if (token.kind == KeyToken::Kind::snap || token.kind == KeyToken::Kind::text) {
+      paths.push_back(token.path);
+    }
+  }
+  return paths;
+}
+
+}  // namespace frontend
