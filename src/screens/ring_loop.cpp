@@ -1,0 +1,68 @@
+#include "screens/ring_loop.h"
+
+#include "display/display.h"
+
+namespace {
+
+bool isRingKey(char c) {
+  return c == kRingKeyUp || c == kRingKeyDown || c == kRingKeySpace || c == kRingKeyEsc;
+}
+
+// Esc on any ring: back to 80-column text mode in light grey on black, and the end.
+[[noreturn]] void leaveByEsc() {
+  display::enterMode(0);
+  display::setTextSize(80, 25);
+  display::setTextColour(7, 0, 0);
+  display::endProgram();
+}
+
+void runRing(const Ring& ring) {
+  std::int16_t entry = ring.first;
+  const std::int16_t x = ring.x;
+  const std::int16_t y = ring.y;
+  for (;;) {
+    ring.display(entry, x, y);
+    char lastKey = 0;
+    readRingKey(lastKey, entry);
+    if (lastKey == kRingKeySpace) break;
+    entry = wrapEntry(entry, ring.lowest, ring.highest);
+  }
+  if (ring.afterRing) ring.afterRing();
+}
+
+}  // namespace
+
+std::optional<std::int16_t> ringStep(char lastCharacter) {
+  switch (lastCharacter) {
+    case kRingKeyUp:
+      return 1;
+    case kRingKeyDown:
+      return -1;
+    case kRingKeySpace:
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+void readRingKey(char& lastKey, std::int16_t& entry) {
+  char c = 0;
+  do {
+    // Blocks until a key arrives; only its last character counts.
+    const std::string key = display::readKeyWait();
+    c = key.empty() ? 0 : key.back();
+  } while (!isRingKey(c));
+  if (c == kRingKeyEsc) leaveByEsc();
+  entry = static_cast<std::int16_t>(entry + *ringStep(c));
+  lastKey = c;
+}
+
+std::int16_t wrapEntry(std::int16_t entry, std::int16_t lowest, std::int16_t highest) {
+  if (entry > highest) entry = lowest;
+  if (entry < lowest) entry = highest;
+  return entry;
+}
+
+void runRingLoop(std::span<const Ring> rings) {
+  for (const Ring& ring : rings) runRing(ring);
+}
