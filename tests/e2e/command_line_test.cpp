@@ -1,0 +1,61 @@
+// The command line as a user meets it: help, version, and every kind of bad input
+// refused with a message naming what is wrong and status 2, before anything runs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e/run_farbcode.h"
+
+namespace {
+
+using e2e::runFarbcode;
+
+TEST(CommandLine, HelpAndVersionSucceed) {
+  const auto help = runFarbcode({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--keys"), std::string::npos);
+  const auto version = runFarbcode({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.out.find("farbcode"), std::string::npos);
+}
+
+struct BadInput {
+  std::vector<std::string> args;
+  const char* mentions;  // the message names what is wrong
+};
+
+class CommandLineRefuses : public testing::TestWithParam<BadInput> {};
+
+TEST_P(CommandLineRefuses, WithStatusTwoAndAMessage) {
+  const auto r = runFarbcode(GetParam().args);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty()) << "nothing may run: " << r.out;
+}
+
+const std::string notAFont = [] {
+  const std::string path = e2e::temporaryDirectory() + "/not-a-font.psf";
+  std::ofstream(path) << "this is no font";
+  return path;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    testing::Values(BadInput{{"--frontend", "headless", "--keys", "Up Sapce"}, "Sapce"},
+                    BadInput{{"--frontend", "headless", "--keys-file", "/nonexistent/keys.txt"},
+                             "/nonexistent/keys.txt"},
+                    BadInput{{"--frontend", "headless", "--modes", "1,2,x"}, "'x'"},
+                    BadInput{{"--frontend", "headless", "--modes", "5"}, "'5'"},
+                    BadInput{{"--frontend", "headless", "--adapter", "svga"}, "svga"},
+                    BadInput{{"--frontend", "headless", "--font", "/nonexistent/font.psf"},
+                             "/nonexistent/font.psf"},
+                    BadInput{{"--frontend", "headless", "--font", notAFont}, "not a PSF font"},
+                    BadInput{{"--frontend", "headless", "--screenshot", "/nonexistent/dir/s.png"},
+                             "/nonexistent/dir"},
+                    BadInput{{"--frontend", "headless", "--keys", "snap:/nonexistent/dir/s.png"},
+                             "/nonexistent/dir"},
+                    BadInput{{"--frontend", "vulkan"}, "vulkan"},
+                    BadInput{{"--adapter", "vga", "--modes", "12"}, "excludes"},
+                    BadInput{{"--frobnicate"}, "frobnicate"}));
+
+}  // namespace

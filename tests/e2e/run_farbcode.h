@@ -1,0 +1,21 @@
+#pragma once
+// Runs the real farbcode binary with arguments and collects what it printed.
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct RunResult {
+  int status = -1;  // exit status, or 128 + signal number
+  std::string out;
+  std::string err;
+  // Row r (1-based) of a --dump-text, empty when there is no such row.
+  std::string row(int r) const;
+};
+
+RunResult runFarbcode(const std::vector<std::string>& args, const std::string& stdinText = "");
+
+// A fresh temporary directory for files a run writes.
+std::string temporaryDirectory();
+
+}  // namespace e2e
