@@ -30,6 +30,8 @@ struct MachineConfig {
   MouseSetup mouse = MouseSetup::installed;
   Clock::Kind clock = Clock::Kind::virtualTime;
   const Font* font = nullptr;  // nullptr: the built-in font
+  // The word interrupt 11h reports instead of the one the display implies (tests).
+  std::optional<std::uint16_t> equipmentWordOverride = std::nullopt;  // tests: BIOS word as given
 };
 
 class Machine {
@@ -78,6 +80,7 @@ class Machine {
 
   const Font* font_;
   bool monochrome_;
+  std::optional<std::uint16_t> equipmentWordOverride_;
 };
 
 }  // namespace pc
