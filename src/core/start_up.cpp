@@ -2,7 +2,9 @@
 // between the main menu loop and a message about an adapter without mode 12.
 #include "core/KORVAN.h"
 #include "display/display.h"
-#include "screens/screens.h"
+#include "tpullmnu/TPULLMNU.h"
+#include "tstdlib/TSTDLIB.h"
+#include "ttools/ttools.h"
 
 namespace {
 
@@ -25,25 +27,19 @@ void showMessagePage() {
   display::setTextSize(80, 25);
 }
 
-// Until the main loop exists, a VGA goes straight to the standard resistor screen.
-[[noreturn]] void runOnVga() {
-  initColourTables();
-  display::enterMode(12);
-  display::loadPalette(colourPalettes, resistorPalette);
-  standardResistorScreen();
-  display::endProgram();
-}
-
 }  // namespace
 
 void startUp() {
+  initTools();
+  initWindowLibrary(1);
+  initPullDownMenu();
   prepareScreen();
   probeDisplayModes();
   showMessagePage();
   // Every test that holds prints in turn; a later message overwrites an earlier one.
   for (const AdapterFinding& finding : findAdapters(modeAvailable)) {
     display::placeCursor(finding.row, finding.column);
-    if (finding.isVga) runOnVga();
+    if (finding.isVga) mainMenuLoop();
     display::writeText(finding.message);
     display::writeText("NOTE : Graphic cannot be displayed on screen.");
   }

@@ -1,0 +1,69 @@
+#pragma once
+// In-process runs of the program's procedures on a fresh emulated PC: keys are
+// pushed into the keyboard buffer, and a procedure that waits for a key after
+// the last one stops there, leaving the screen as it was at that moment.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/display.h"
+#include "pc/cp437.h"
+#include "pc/failure.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/scanout.h"
+
+namespace testing_support {
+
+inline std::string keyUp() {
+  return pc::extendedKey(72);
+}
+inline std::string keyDown() {
+  return pc::extendedKey(80);
+}
+inline const std::string kSpace = " ";
+inline const std::string kEsc = "\x1b";
+
+// How a run stopped.
+enum class Stop { returned, programEnded, keysRanOut };
+
+class ProgramRun {
+ public:
+  explicit ProgramRun(const pc::MachineConfig& config = {}) : machine(config) {
+    display::bindMachine(machine);
+  }
+
+  void type(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) machine.keyboard.push(key);
+  }
+  // `count` times the same key.
+  void type(const std::string& key, int count) {
+    for (int i = 0; i < count; ++i) machine.keyboard.push(key);
+  }
+
+  template <typename Procedure>
+  Stop run(Procedure procedure) {
+    try {
+      procedure();
+      return Stop::returned;
+    } catch (const pc::ProgramEnd&) {
+      return Stop::programEnded;
+    } catch (const pc::InputExhausted&) {
+      return Stop::keysRanOut;
+    }
+  }
+
+  // Row r (from 1) of the visible text as UTF-8, trailing blanks removed.
+  std::string row(int r) const {
+    std::string text =
+        pc::cp437ToUtf8(pc::visibleText(machine).at(static_cast<std::size_t>(r - 1)));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+  // Palette entry of a screen pixel in the graphics mode.
+  int pixel(int x, int y) const { return machine.vga.pixel(x, y); }
+
+  pc::Machine machine;
+};
+
+}  // namespace testing_support

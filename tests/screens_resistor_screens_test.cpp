@@ -1,0 +1,229 @@
+// The three resistor screens run in-process: their texts, the ring colours and
+// the containment of every ring fill.
+#include "screens/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/KORVAN.h"
+#include "program_run.h"
+
+namespace {
+
+using testing_support::keyDown;
+using testing_support::keyUp;
+using testing_support::kSpace;
+using testing_support::ProgramRun;
+using testing_support::Stop;
+
+constexpr int kViewportX = 90;  // screen pixel = viewport point + (90, 50)
+constexpr int kViewportY = 50;
+
+// A screen run in mode 12 under the resistor palette, as the main loop runs it.
+struct ScreenRun : ProgramRun {
+  ScreenRun(void (*screen)(), const std::vector<std::string>& keys) {
+    initColourTables();
+    display::enterMode(12);
+    display::loadPalette(colourPalettes, resistorPalette);
+    type(keys);
+    stop = run(screen);
+  }
+  int viewportPixel(int x, int y) const { return pixel(x + kViewportX, y + kViewportY); }
+  Stop stop;
+};
+
+std::vector<std::string> keys(std::initializer_list<std::pair<std::string, int>> runs) {
+  std::vector<std::string> out;
+  for (const auto& [key, count] : runs) out.insert(out.end(), static_cast<std::size_t>(count), key);
+  return out;
+}
+
+std::string blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+TEST(StandardResistorScreen, FirstRingIsShownAtOnce) {
+  const ScreenRun s(standardResistorScreen, {});
+  ASSERT_EQ(s.stop, Stop::keysRanOut);
+  EXPECT_EQ(s.row(1), blanks(22) + "FARBCODE WIDERSTÄNDE (5%, 10% und 20%)");
+  EXPECT_EQ(s.row(2), blanks(15) + "CrsrUp/Dn = nächste Farbe, SPACE = nächster Farbring");
+  EXPECT_EQ(s.row(14), blanks(32) + "B      C       D      T");
+  EXPECT_EQ(s.row(18), blanks(14) + "Ring B : Farbe = schwarz        Wert = 0 (*10)");
+  EXPECT_EQ(s.row(20), blanks(14) + "Ring C : Farbe =");
+  EXPECT_EQ(s.row(26), blanks(14) + "Widerstandswert =");
+  EXPECT_EQ(s.viewportPixel(152, 27), 1);
+  EXPECT_EQ(s.machine.vga.colour.foreground, 10);
+}
+
+TEST(StandardResistorScreen, ShowsAllFourRingsWhenItReturns) {
+  const ScreenRun s(standardResistorScreen, keys({{keyUp(), 4},
+                                                  {kSpace, 1},
+                                                  {keyUp(), 7},
+                                                  {kSpace, 1},
+                                                  {keyUp(), 2},
+                                                  {kSpace, 1},
+                                                  {keyDown(), 1},
+                                                  {kSpace, 1}}));
+  ASSERT_EQ(s.stop, Stop::returned);
+  EXPECT_EQ(s.row(18), blanks(14) + "Ring B : Farbe = gelb           Wert = 4 (*10)");
+  EXPECT_EQ(s.row(20), blanks(14) + "Ring C : Farbe = violett        Wert = 7 (*1)");
+  EXPECT_EQ(s.row(22), blanks(14) + "Ring D : Farbe = rot            Multiplikator = 100");
+  EXPECT_EQ(s.row(24), blanks(14) + "Ring T : Farbe = keine          Toleranz = 20 %");
+  EXPECT_EQ(s.row(26), blanks(14) + "Widerstandswert =     4.70  kOhm");
+  const std::pair<int, int> colours[] = {{152, 5}, {212, 8}, {272, 3}, {332, 1}};
+  for (const auto& [x, colour] : colours) EXPECT_EQ(s.viewportPixel(x, 27), colour) << "x " << x;
+  for (int x : {182, 242, 302, 60, 380}) EXPECT_EQ(s.viewportPixel(x, 70), 0) << "gap at " << x;
+}
+
+TEST(StandardResistorScreen, NamesWrapAtBothEndsOfEachRing) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    int row;
+    const char* colourName;
+  };
+  const Case cases[] = {
+      {"B down from schwarz", keys({{keyDown(), 1}}), 18, "weiß"},
+      {"B up from weiß", keys({{keyDown(), 1}, {keyUp(), 1}}), 18, "schwarz"},
+      {"D down from schwarz", keys({{kSpace, 2}, {keyDown(), 1}}), 22, "blau"},
+      {"D up from blau", keys({{kSpace, 2}, {keyUp(), 7}}), 22, "schwarz"},
+      {"T starts at gold", keys({{kSpace, 3}}), 24, "gold"},
+      {"T down from gold", keys({{kSpace, 3}, {keyDown(), 1}}), 24, "keine"},
+      {"T up from keine", keys({{kSpace, 3}, {keyUp(), 3}}), 24, "gold"},
+      {"H and P", keys({{"H", 3}, {"P", 1}}), 18, "rot"},
+  };
+  for (const Case& c : cases) {
+    const ScreenRun s(standardResistorScreen, c.keys);
+    EXPECT_EQ(s.row(c.row).substr(31, 14), (std::string(c.colourName) + blanks(14)).substr(0, 14))
+        << c.name;
+  }
+}
+
+TEST(PrecisionResistorScreen, ThreeDigitsTimesTheMultiplier) {
+  const ScreenRun s(precisionResistorScreen, keys({{keyUp(), 9},
+                                                   {kSpace, 1},
+                                                   {keyUp(), 9},
+                                                   {kSpace, 1},
+                                                   {keyUp(), 9},
+                                                   {kSpace, 1},
+                                                   {keyUp(), 6},
+                                                   {kSpace, 1},
+                                                   {keyDown(), 1}}));
+  ASSERT_EQ(s.stop, Stop::keysRanOut);
+  EXPECT_EQ(s.row(1), blanks(18) + "FARBCODE PRÄZISIONSWIDERSTÄNDE (1% und 2%)");
+  EXPECT_EQ(s.row(2), blanks(13) + "CrsrUp/Dn = nächste Farbe, SPACE = nächster Farbring");
+  EXPECT_EQ(s.row(14), blanks(24) + "A      B       C       D      T");
+  EXPECT_EQ(s.row(16), blanks(14) + "Ring A : Farbe = weiß           Wert = 9 (*100)");
+  EXPECT_EQ(s.row(22), blanks(14) + "Ring D : Farbe = blau           Multiplikator = 1M");
+  EXPECT_EQ(s.row(24), blanks(14) + "Ring T : Farbe = rot            Toleranz =  2 %");
+  EXPECT_EQ(s.row(26), blanks(14) + "Widerstandswert =   999.00  MOhm");
+  EXPECT_EQ(s.viewportPixel(92, 27), 10);
+  EXPECT_EQ(s.viewportPixel(332, 27), 3);
+  for (int x : {122, 182, 242, 302}) EXPECT_EQ(s.viewportPixel(x, 70), 0) << "gap at " << x;
+}
+
+TEST(PrecisionResistorScreen, MultiplierRingReachesGoldAndSilver) {
+  const ScreenRun down(precisionResistorScreen, keys({{kSpace, 3}, {keyDown(), 1}}));
+  EXPECT_EQ(down.row(22).substr(31), "silber         Multiplikator = 0.01");
+  const ScreenRun up(precisionResistorScreen, keys({{kSpace, 3}, {keyUp(), 9}}));
+  EXPECT_EQ(up.row(22).substr(31), "schwarz        Multiplikator = 1");
+}
+
+TEST(NtcResistorScreen, DiscTextsAndAValueBelowOneOhm) {
+  const ScreenRun s(ntcResistorScreen,
+                    keys({{keyUp(), 1}, {kSpace, 2}, {keyDown(), 1}, {kSpace, 1}, {keyDown(), 1}}));
+  ASSERT_EQ(s.stop, Stop::keysRanOut);
+  EXPECT_EQ(s.row(1), blanks(27) + "FARBCODE NTC WIDERSTÄNDE");
+  EXPECT_EQ(s.row(14), blanks(35) + "B   C   D   T");
+  EXPECT_EQ(s.row(22), blanks(14) + "Ring D : Farbe = silber         Multiplikator = 0.01");
+  EXPECT_EQ(s.row(24), blanks(14) + "Ring T : Farbe = keine          Toleranz = 20 %");
+  EXPECT_EQ(s.row(26), blanks(14) + "Widerstandswert =     0.10   Ohm");
+}
+
+// The region of a ring: every pixel that must take the ring's colour, and every
+// pixel a fill of the ring may change at all (viewport coordinates).
+struct RingArea {
+  std::function<bool(int, int)> filled;
+  std::function<bool(int, int)> mayChange;
+};
+
+// A strip of the resistor body between two ring borders.
+RingArea strip(int left, int right) {
+  const auto inside = [=](int x, int y) { return x > left && x < right && y > 25 && y < 125; };
+  return {inside, inside};
+}
+
+// A band of the NTC disc between two borders, closed by the circle round (225,75), r 75.
+RingArea band(int left, int right) {
+  const auto within = [=](int x, int y, int radius) {
+    const int dx = x - 225, dy = y - 75;
+    return x > left && x < right && dx * dx + dy * dy <= radius * radius;
+  };
+  return {[=](int x, int y) { return within(x, y, 73); },
+          [=](int x, int y) { return within(x, y, 76); }};
+}
+
+struct FillCase {
+  const char* name;
+  void (*screen)();
+  int ringsBefore;              // rings left with the space bar before this one
+  int firstColour, nextColour;  // palette entry at the first entry and after one cursor up
+  RingArea area;
+};
+
+// Repainting a ring replaces its whole region and changes nothing outside it.
+TEST(RingFill, FillsTheWholeRingAndNothingElse) {
+  const FillCase cases[] = {
+      {"standard B", standardResistorScreen, 0, 1, 2, strip(150, 180)},
+      {"standard C", standardResistorScreen, 1, 1, 2, strip(210, 240)},
+      {"standard D", standardResistorScreen, 2, 1, 2, strip(270, 300)},
+      {"standard T", standardResistorScreen, 3, 11, 12, strip(330, 360)},
+      {"precision A", precisionResistorScreen, 0, 1, 2, strip(90, 120)},
+      {"precision B", precisionResistorScreen, 1, 1, 2, strip(150, 180)},
+      {"precision C", precisionResistorScreen, 2, 1, 2, strip(210, 240)},
+      {"precision D", precisionResistorScreen, 3, 1, 2, strip(270, 300)},
+      {"precision T", precisionResistorScreen, 4, 2, 3, strip(330, 360)},
+      {"ntc B", ntcResistorScreen, 0, 1, 2, band(180, 210)},
+      {"ntc C", ntcResistorScreen, 1, 1, 2, band(210, 240)},
+      {"ntc D", ntcResistorScreen, 2, 1, 2, band(240, 270)},
+      {"ntc T (right cap)", ntcResistorScreen, 3, 2, 3, band(270, 300)},
+  };
+  for (const FillCase& c : cases) {
+    const ScreenRun before(c.screen, keys({{kSpace, c.ringsBefore}}));
+    const ScreenRun after(c.screen, keys({{kSpace, c.ringsBefore}, {keyUp(), 1}}));
+    int wrong = 0;
+    for (int y = 0; y <= 150; ++y) {
+      for (int x = 0; x <= 450; ++x) {
+        const int was = before.viewportPixel(x, y), is = after.viewportPixel(x, y);
+        if (c.area.filled(x, y)) {
+          wrong += (was != c.firstColour || is != c.nextColour) ? 1 : 0;
+        } else if (!c.area.mayChange(x, y)) {
+          wrong += was != is ? 1 : 0;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.name;
+  }
+}
+
+TEST(NtcResistorScreen, LeftCapStaysBlack) {
+  const ScreenRun s(ntcResistorScreen, keys({{keyUp(), 3},
+                                             {kSpace, 1},
+                                             {keyUp(), 3},
+                                             {kSpace, 1},
+                                             {keyUp(), 3},
+                                             {kSpace, 1},
+                                             {keyUp(), 3}}));
+  const RingArea leftCap = band(150, 180);
+  int coloured = 0;
+  for (int y = 0; y <= 150; ++y) {
+    for (int x = 150; x <= 180; ++x) {
+      if (leftCap.filled(x, y) && y != 75) coloured += s.viewportPixel(x, y) != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(coloured, 0);
+  EXPECT_EQ(s.viewportPixel(272, 60), 12);  // band T at "silber"
+}
+
+}  // namespace
