@@ -13,9 +13,9 @@ struct Offset {
 
 // The outline of the ellipse with horizontal radius rx and vertical radius ry round
 // the origin: each pixel the true curve rounded to the nearest pixel (per column where
-// the curve is flat, per row where it is steep), counter-clockwise from angle 0, each
-// pixel once, every pixel 8-adjacent to the next. With a radius below 0.5 the ellipse
-// collapses to a line, which the outline runs along and back.
+// the curve is flat, per row where it is steep), counter-clockwise from angle 0, every
+// pixel 8-adjacent to the next. Each pixel comes once, except where the tip of a thin
+// ellipse is a one-pixel line on an axis: the outline runs up it and back down.
 std::vector<Offset> ellipseOutline(double rx, double ry);
 
 }  // namespace display
