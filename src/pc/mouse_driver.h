@@ -22,6 +22,8 @@ class MouseDriver {
   void setButtons(std::uint16_t bits) { buttons_ = bits; }
   // The virtual screen the position is clamped to (640x200 in text modes).
   void setVirtualScreen(int width, int height);
+  int virtualWidth() const { return width_; }
+  int virtualHeight() const { return height_; }
 
   // Serves one interrupt 33h call: AX holds the function number.
   void serve(const Registers& in, Registers& out);

@@ -1,0 +1,19 @@
+#pragma once
+// The VGA's blink timing, from the 70 Hz frame count of text mode: the cursor changes
+// every 8 frames, characters with the blink bit every 16.
+#include <chrono>
+
+namespace frontend::sdl {
+
+struct BlinkPhases {
+  bool cursorOn = true;
+  bool charactersOn = true;
+  std::chrono::milliseconds untilChange{0};  // until the next change of either
+  bool operator==(const BlinkPhases& other) const {
+    return cursorOn == other.cursorOn && charactersOn == other.charactersOn;
+  }
+};
+
+BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart);
+
+}  // namespace frontend::sdl

@@ -1,0 +1,253 @@
+#include "frontend/sdl/sdl_frontend.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "pc/failure.h"
+#include "pc/machine.h"
+
+namespace frontend::sdl {
+namespace {
+
+constexpr int kBaseWidth = 640;
+constexpr int kBaseHeight = 480;
+
+std::runtime_error sdlError(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// A desktop program among others: the screensaver may run, the compositor stays on,
+// and SDL leaves the signals to their defaults.
+void setDesktopHints() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+}
+
+// The largest whole multiple of 640x480 that fits the desktop with room to spare.
+int initialScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  const int scale = std::min(usable.w * 9 / 10 / kBaseWidth, usable.h * 9 / 10 / kBaseHeight);
+  return std::max(scale, 1);
+}
+
+// SDL 2.26 has no palettised textures: the renderer's own first 32-bit format.
+Uint32 preferredFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+      const Uint32 format = info.texture_formats[i];
+      if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_FOURCC(format)) return format;
+    }
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool anyBlinkingCharacter(const pc::Machine& m) {
+  const int cells = m.vga.mode->textColumns * m.vga.mode->textRows;
+  const std::uint16_t base = pc::Machine::pageOffset(m.vga.visiblePage);
+  for (int cell = 0; cell < cells; ++cell) {
+    const auto offset = static_cast<std::uint16_t>(base + cell * 2 + 1);
+    if ((m.memory.read8(m.textSegment(), offset) & 0x80) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
+  setDesktopHints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
+  const int scale = initialScale();
+  window_ = SDL_CreateWindow("farbcode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kBaseWidth * scale, kBaseHeight * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    const std::runtime_error error = sdlError("kein Fenster");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw error;
+  }
+  SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
+  createRenderer();
+  if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+}
+
+void SdlFrontend::createRenderer() {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    const std::runtime_error error = sdlError("kein Renderer");
+    close();
+    throw error;
+  }
+  textureFormat_ = preferredFormat(renderer_);
+}
+
+SdlFrontend::~SdlFrontend() {
+  close();
+}
+
+void SdlFrontend::finish(pc::Machine& /*machine*/) {
+  close();
+}
+
+void SdlFrontend::close() {
+  if (window_ == nullptr) return;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+std::chrono::milliseconds SdlFrontend::sinceStart() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               start_);
+}
+
+bool SdlFrontend::blinks(const pc::Machine& m) const {
+  if (!m.vga.isText()) return false;
+  const pc::TextCursor& cursor = m.vga.cursor;
+  return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
+}
+
+void SdlFrontend::upload() {
+  int width = 0, height = 0;
+  if (texture_ != nullptr) SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
+  if (texture_ == nullptr || width != image_.width || height != image_.height) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING,
+                                 image_.width, image_.height);
+    if (texture_ == nullptr) throw sdlError("keine Textur");
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) throw sdlError("keine Textur");
+  SDL_ConvertPixels(image_.width, image_.height, SDL_PIXELFORMAT_RGBA32, image_.bytes.data(),
+                    image_.width * 4, textureFormat_, pixels, pitch);
+  SDL_UnlockTexture(texture_);
+}
+
+void SdlFrontend::render() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  picture_ = pictureRect(width, height, image_.width);
+  const SDL_Rect target{picture_.x, picture_.y, picture_.width, picture_.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlFrontend::present(const pc::Machine& machine, bool redraw) {
+  Shown wanted{machine.generation(), {}};
+  if (blinks(machine)) wanted.phases = blinkPhasesAt(sinceStart());
+  if (!shown_ || !(*shown_ == wanted)) {
+    pc::scanOut(machine, image_, {wanted.phases.cursorOn, wanted.phases.charactersOn});
+    upload();
+    shown_ = wanted;
+    redraw = true;
+  }
+  if (redraw) render();
+}
+
+void SdlFrontend::presentNow(const pc::Machine& machine) {
+  shown_.reset();
+  present(machine, true);
+}
+
+void SdlFrontend::toggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlFrontend::handleMouse(const SDL_Event& event, pc::Machine& machine) {
+  if (mouse_ != MouseUse::installed) return false;
+  if (event.type == SDL_MOUSEMOTION) {
+    const double perDotX = static_cast<double>(picture_.width) / machine.mouse.virtualWidth();
+    const double perDotY = static_cast<double>(picture_.height) / machine.mouse.virtualHeight();
+    const Mickeys m =
+        motion_.mickeysFor(event.motion.xrel, event.motion.yrel, perDotX, perDotY,
+                           machine.mouse.mickeysPerEightX(), machine.mouse.mickeysPerEightY());
+    if (m.x == 0 && m.y == 0) return false;
+    machine.mouse.move(m.x, m.y);
+    return true;
+  }
+  const int bit = buttonBit(event.button.button);
+  if (bit == 0) return false;
+  buttons_ = static_cast<std::uint16_t>(event.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit
+                                                                          : buttons_ & ~bit);
+  machine.mouse.setButtons(buttons_);
+  return true;
+}
+
+bool SdlFrontend::handle(const SDL_Event& event, pc::Machine& machine, bool& redraw) {
+  SdlKeyboard::Result keys;
+  switch (event.type) {
+    case SDL_QUIT:
+      throw pc::ProgramEnd(0);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw pc::ProgramEnd(0);
+      redraw = true;
+      return false;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      shown_.reset();
+      return false;
+    case SDL_KEYDOWN:
+      keys = keyboard_.onKeyDown(event.key.keysym);
+      break;
+    case SDL_TEXTINPUT:
+      keys = keyboard_.onText(event.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return handleMouse(event, machine);
+    default:
+      return false;
+  }
+  if (keys.toggleFullScreen) toggleFullScreen();
+  for (std::string& key : keys.keys) machine.keyboard.push(std::move(key));
+  return !keys.keys.empty();
+}
+
+void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) {
+  const bool onlyLooking = maxWait && maxWait->count() == 0;
+  if (!onlyLooking && script_ != nullptr && script_->playUntilInput(machine)) return;
+  using Clock = std::chrono::steady_clock;
+  const std::optional<Clock::time_point> deadline =
+      maxWait ? std::optional(Clock::now() + *maxWait) : std::nullopt;
+  bool redraw = false;
+  for (;;) {
+    present(machine, redraw);
+    redraw = false;
+    int timeout = -1;  // no limit
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+      timeout = static_cast<int>(std::max<long long>(left.count(), 0));
+    }
+    if (shown_ && blinks(machine)) {
+      const int untilBlink = static_cast<int>(blinkPhasesAt(sinceStart()).untilChange.count());
+      timeout = timeout < 0 ? untilBlink : std::min(timeout, untilBlink);
+    }
+    SDL_Event event;
+    bool input = false;
+    if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) {
+      do {
+        input = handle(event, machine, redraw) || input;
+      } while (SDL_PollEvent(&event));
+    }
+    if (input) return;
+    if (deadline && Clock::now() >= *deadline) return;
+  }
+}
+
+}  // namespace frontend::sdl

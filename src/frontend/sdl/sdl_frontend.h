@@ -1,0 +1,74 @@
+#pragma once
+// farbcode in a window: the scan-out of the emulated adapter, keys from SDL's key and
+// text events, the host mouse through the emulated int 33h driver.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "frontend/common/script_player.h"
+#include "frontend/sdl/blink.h"
+#include "frontend/sdl/mouse_motion.h"
+#include "frontend/sdl/picture_layout.h"
+#include "frontend/sdl/sdl_keyboard.h"
+#include "pc/frontend.h"
+#include "pc/scanout.h"
+
+namespace frontend::sdl {
+
+enum class MouseUse { none, installed };
+
+class SdlFrontend : public pc::Frontend {
+ public:
+  // Opens the window; std::runtime_error naming SDL's reason when it cannot. `script`
+  // (may be null) is played as type-ahead before the window's own input.
+  SdlFrontend(ScriptPlayer* script, MouseUse mouse);
+  ~SdlFrontend() override;
+  SdlFrontend(const SdlFrontend&) = delete;
+  SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+  // Plays the script, shows the screen (uploading only when it changed), then waits
+  // in SDL_WaitEventTimeout. Closing the window throws pc::ProgramEnd(0).
+  void pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) override;
+  void finish(pc::Machine& machine) override;
+
+  // Draws the current picture now (for the frame-time benchmark).
+  void presentNow(const pc::Machine& machine);
+
+ private:
+  struct Shown {
+    std::uint64_t generation = 0;
+    BlinkPhases phases;
+    bool operator==(const Shown& other) const {
+      return generation == other.generation && phases == other.phases;
+    }
+  };
+
+  void createRenderer();
+  void present(const pc::Machine& machine, bool redraw);
+  void upload();
+  void render();
+  bool handle(const SDL_Event& event, pc::Machine& machine, bool& redraw);
+  bool handleMouse(const SDL_Event& event, pc::Machine& machine);
+  void toggleFullScreen();
+  bool blinks(const pc::Machine& machine) const;
+  std::chrono::milliseconds sinceStart() const;
+  void close();
+
+  ScriptPlayer* script_;
+  MouseUse mouse_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  pc::RgbaImage image_;
+  std::optional<Shown> shown_;
+  PictureRect picture_;
+  SdlKeyboard keyboard_;
+  MouseMotion motion_;
+  std::uint16_t buttons_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace frontend::sdl

@@ -1,0 +1,128 @@
+#include "frontend/terminal/cell_grid.h"
+
+#include "pc/cp437.h"
+#include "pc/scanout.h"
+
+namespace frontend::terminal {
+namespace {
+
+Rgb rgbOf(pc::PackedColour colour) {
+  return {pc::levelTo8Bit(pc::redOf(colour)), pc::levelTo8Bit(pc::greenOf(colour)),
+          pc::levelTo8Bit(pc::blueOf(colour))};
+}
+
+int mostFrequent(const int (&counts)[16]) {
+  int best = 0;
+  for (int entry = 1; entry < 16; ++entry) {
+    if (counts[entry] > counts[best]) best = entry;
+  }
+  return best;
+}
+
+void textModeCells(const pc::Machine& m, CellGrid& grid) {
+  const std::uint16_t segment = m.textSegment();
+  const std::uint16_t base = pc::Machine::pageOffset(m.vga.visiblePage);
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      const auto offset = static_cast<std::uint16_t>(base + (row * grid.columns + column) * 2);
+      const std::uint8_t character = m.memory.read8(segment, offset);
+      const std::uint8_t attribute =
+          m.memory.read8(segment, static_cast<std::uint16_t>(offset + 1));
+      const pc::CellColours colours = pc::attributeColours(attribute, m.monochromeDisplay());
+      TerminalCell& cell = grid.cells[static_cast<std::size_t>(row * grid.columns + column)];
+      cell.character = pc::cp437ToUnicode(character);
+      cell.foreground = rgbOf(pc::kDefaultPalette[static_cast<std::size_t>(colours.foreground)]);
+      cell.background = rgbOf(pc::kDefaultPalette[static_cast<std::size_t>(colours.background)]);
+      cell.blink = (attribute & 0x80) != 0;
+      cell.underline = colours.underline;
+    }
+  }
+}
+
+struct PixelBlock {
+  int x, y, width, height;
+};
+
+// Counts palette entries in a block; with a glyph, split by whether its dot is set.
+void countEntries(const pc::Machine& m, PixelBlock block, int (&counts)[16]) {
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    for (int x = block.x; x < block.x + block.width; ++x) ++counts[m.vga.pixel(x, y) & 15];
+  }
+}
+
+TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t character) {
+  int ink[16] = {}, paper[16] = {};
+  for (int dy = 0; dy < block.height; ++dy) {
+    const int glyphRow = dy * pc::Font::kHeight / block.height;
+    const std::uint8_t bits = m.font().glyphRow(character, glyphRow);
+    for (int dx = 0; dx < block.width; ++dx) {
+      const bool dot = (bits & (0x80 >> (dx * pc::Font::kWidth / block.width))) != 0;
+      ++(dot ? ink : paper)[m.vga.pixel(block.x + dx, block.y + dy) & 15];
+    }
+  }
+  int inkDots = 0;
+  for (const int count : ink) inkDots += count;
+  const int paperEntry = mostFrequent(paper);
+  const int inkEntry = inkDots > 0 ? mostFrequent(ink) : paperEntry;
+  TerminalCell cell;
+  cell.character = pc::cp437ToUnicode(character);
+  cell.foreground = rgbOf(m.vga.palette[static_cast<std::size_t>(inkEntry)]);
+  cell.background = rgbOf(m.vga.palette[static_cast<std::size_t>(paperEntry)]);
+  return cell;
+}
+
+TerminalCell blockCell(const pc::Machine& m, PixelBlock block) {
+  const int upperHeight = block.height / 2;
+  int upper[16] = {}, lower[16] = {};
+  countEntries(m, {block.x, block.y, block.width, upperHeight}, upper);
+  countEntries(m, {block.x, block.y + upperHeight, block.width, block.height - upperHeight}, lower);
+  const int upperEntry = representativeEntry(upper, block.width);
+  const int lowerEntry = representativeEntry(lower, block.width);
+  TerminalCell cell;
+  cell.foreground = rgbOf(m.vga.palette[static_cast<std::size_t>(upperEntry)]);
+  cell.background = rgbOf(m.vga.palette[static_cast<std::size_t>(lowerEntry)]);
+  // One colour over the whole cell is a blank in it: the same picture, a plainer glyph.
+  cell.character = upperEntry == lowerEntry ? U' ' : kUpperHalfBlock;
+  if (upperEntry == lowerEntry) cell.foreground = cell.background;
+  return cell;
+}
+
+void graphicsModeCells(const pc::Machine& m, CellGrid& grid) {
+  const int cellWidth = m.vga.width() / grid.columns;
+  const int cellHeight = m.vga.height() / grid.rows;
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      const std::size_t index = static_cast<std::size_t>(row * grid.columns + column);
+      const PixelBlock block{column * cellWidth, row * cellHeight, cellWidth, cellHeight};
+      const std::uint8_t character = m.vga.graphicsText[index];
+      grid.cells[index] = character != 0 ? textCell(m, block, character) : blockCell(m, block);
+    }
+  }
+}
+
+}  // namespace
+
+int representativeEntry(const int (&counts)[16], int lineLength) {
+  const int best = mostFrequent(counts);
+  if (best != 0) return best;
+  int drawn = 1;
+  for (int entry = 2; entry < 16; ++entry) {
+    if (counts[entry] > counts[drawn]) drawn = entry;
+  }
+  return counts[drawn] >= lineLength ? drawn : 0;
+}
+
+CellGrid cellsOf(const pc::Machine& machine) {
+  CellGrid grid;
+  grid.columns = machine.vga.mode->textColumns;
+  grid.rows = machine.vga.mode->textRows;
+  grid.cells.resize(static_cast<std::size_t>(grid.columns * grid.rows));
+  if (machine.vga.isText()) {
+    textModeCells(machine, grid);
+  } else {
+    graphicsModeCells(machine, grid);
+  }
+  return grid;
+}
+
+}  // namespace frontend::terminal

@@ -1,0 +1,209 @@
+#include "frontend/terminal/key_decoder.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "frontend/common/bios_keys.h"
+#include "pc/cp437.h"
+#include "pc/keyboard.h"
+
+namespace frontend::terminal {
+namespace {
+
+using namespace bios;
+
+constexpr char kEsc = '\x1b';
+
+struct Csi {
+  int number = 1;    // first parameter (1 when absent)
+  int modifier = 1;  // second parameter, xterm style: 1 + shift 1 + alt 2 + ctrl 4
+  bool ctrl() const { return ((modifier - 1) & 4) != 0; }
+};
+
+std::optional<Csi> parseParameters(std::string_view text) {
+  Csi csi;
+  const std::size_t semicolon = text.find(';');
+  const std::string_view first = text.substr(0, semicolon);
+  auto number = [](std::string_view digits, int& out) {
+    if (digits.empty()) return true;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return result.ec == std::errc{} && result.ptr == digits.data() + digits.size();
+  };
+  if (!number(first, csi.number)) return std::nullopt;
+  if (semicolon != std::string_view::npos && !number(text.substr(semicolon + 1), csi.modifier)) {
+    return std::nullopt;
+  }
+  return csi;
+}
+
+// The key of "ESC [ params final" or "ESC O final"; 0 for a sequence we do not know.
+unsigned char scanOfSequence(const Csi& csi, char final) {
+  const bool ctrl = csi.ctrl();
+  switch (final) {
+    case 'A':
+      return kUp;
+    case 'B':
+      return kDown;
+    case 'C':
+      return ctrl ? kCtrlRight : kRight;
+    case 'D':
+      return ctrl ? kCtrlLeft : kLeft;
+    case 'H':
+      return ctrl ? kCtrlHome : kHome;
+    case 'F':
+      return ctrl ? kCtrlEnd : kEnd;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return static_cast<unsigned char>(kF1 + final - 'P');
+    case 'Z':
+      return kShiftTab;
+    case '~':
+      break;
+    default:
+      return 0;
+  }
+  switch (csi.number) {
+    case 1:
+    case 7:
+      return ctrl ? kCtrlHome : kHome;
+    case 4:
+    case 8:
+      return ctrl ? kCtrlEnd : kEnd;
+    case 2:
+      return kIns;
+    case 3:
+      return kDel;
+    case 5:
+      return ctrl ? kCtrlPgUp : kPgUp;
+    case 6:
+      return ctrl ? kCtrlPgDn : kPgDn;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return functionKeyScan(csi.number - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return functionKeyScan(csi.number - 11);
+    case 23:
+    case 24:
+      return functionKeyScan(csi.number - 12);
+    default:
+      return 0;
+  }
+}
+
+bool isLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+unsigned char letterScan(char c) {
+  const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return kLetterScan[static_cast<std::size_t>(lower - 'a')];
+}
+
+// Code of a single byte below 128: Enter arrives as CR, Backspace mostly as DEL.
+std::optional<std::string> keyOfByte(unsigned char byte) {
+  if (byte == 0) return std::nullopt;  // Ctrl+Space has no DOS key of its own
+  if (byte == 0x7F) return std::string(1, '\b');
+  return std::string(1, static_cast<char>(byte));
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes) {
+  buffer_.append(bytes);
+  decode(false);
+}
+
+std::vector<std::string> KeyDecoder::takeKeys() {
+  std::vector<std::string> keys;
+  keys.swap(keys_);
+  return keys;
+}
+
+void KeyDecoder::flushPending() {
+  decode(true);
+}
+
+void KeyDecoder::decode(bool complete) {
+  std::size_t at = 0;
+  while (at < buffer_.size()) {
+    const std::size_t used = decodeOne(at, complete);
+    if (used == 0) break;
+    at += used;
+  }
+  buffer_.erase(0, at);
+}
+
+std::size_t KeyDecoder::decodeOne(std::size_t at, bool complete) {
+  const auto byte = static_cast<unsigned char>(buffer_[at]);
+  if (byte == kEsc) return decodeEscape(at, complete);
+  if (byte >= 0x80) return decodeUtf8(at, complete);
+  if (auto key = keyOfByte(byte)) keys_.push_back(*key);
+  return 1;
+}
+
+std::size_t KeyDecoder::decodeEscape(std::size_t at, bool complete) {
+  const std::string_view rest = std::string_view(buffer_).substr(at);
+  auto lone = [&] {
+    keys_.emplace_back(1, kEsc);
+    return std::size_t{1};
+  };
+  if (rest.size() < 2) return complete ? lone() : 0;
+  const char second = rest[1];
+  if (second == 'O') {  // SS3: cursor keys in application mode, F1 to F4
+    if (rest.size() < 3) return complete ? lone() : 0;
+    if (const unsigned char scan = scanOfSequence(Csi{}, rest[2])) {
+      keys_.push_back(pc::extendedKey(scan));
+    }
+    return 3;
+  }
+  if (second == '[') {
+    if (rest.size() >= 3 && rest[2] == '[') {  // the Linux console's F1 to F5: ESC [ [ A..E
+      if (rest.size() < 4) return complete ? lone() : 0;
+      if (rest[3] >= 'A' && rest[3] <= 'E') {
+        keys_.push_back(pc::extendedKey(static_cast<unsigned char>(kF1 + rest[3] - 'A')));
+      }
+      return 4;
+    }
+    std::size_t end = 2;  // parameter and intermediate bytes, then the final byte
+    while (end < rest.size() && rest[end] >= 0x20 && rest[end] <= 0x3F) ++end;
+    if (end == rest.size()) return complete ? lone() : 0;
+    const char final = rest[end];
+    if (final < 0x40 || final > 0x7E) return lone();  // broken: the Esc alone, rest as typed
+    if (auto csi = parseParameters(rest.substr(2, end - 2))) {
+      if (const unsigned char scan = scanOfSequence(*csi, final)) {
+        keys_.push_back(pc::extendedKey(scan));
+      }
+    }
+    return end + 1;
+  }
+  if (isLetter(second)) {  // the terminal's Meta: Esc before the letter
+    keys_.push_back(pc::extendedKey(letterScan(second)));
+    return 2;
+  }
+  return lone();
+}
+
+std::size_t KeyDecoder::decodeUtf8(std::size_t at, bool complete) {
+  const auto lead = static_cast<unsigned char>(buffer_[at]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (buffer_.size() - at < length && !complete) return 0;
+  std::size_t next = at;
+  const std::optional<char32_t> character = pc::decodeUtf8(buffer_, next);
+  if (!character) return 1;  // a stray byte: dropped
+  if (const auto byte = pc::unicodeToCp437(*character); byte && *byte != 0) {
+    keys_.emplace_back(1, static_cast<char>(*byte));
+  }
+  return next - at;
+}
+
+}  // namespace frontend::terminal

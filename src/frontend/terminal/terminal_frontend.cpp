@@ -1,0 +1,142 @@
+#include "frontend/terminal/terminal_frontend.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "pc/failure.h"
+#include "pc/machine.h"
+
+namespace frontend::terminal {
+namespace {
+
+constexpr std::chrono::milliseconds kDefaultEscapeDelay{25};
+
+CursorView cursorOf(const pc::Machine& machine) {
+  const pc::TextCursor& cursor = machine.vga.cursor;
+  CursorView view;
+  view.visible = machine.vga.isText() && cursor.visible && cursor.startLine <= cursor.stopLine &&
+                 cursor.row >= 1 && cursor.row <= machine.vga.mode->textRows &&
+                 cursor.column >= 1 && cursor.column <= machine.vga.mode->textColumns;
+  if (!view.visible) return view;
+  view.row = cursor.row - 1;
+  view.column = cursor.column - 1;
+  view.block = cursor.stopLine - cursor.startLine >= 2;
+  return view;
+}
+
+}  // namespace
+
+std::chrono::milliseconds escapeDelayFromEnvironment() {
+  const char* text = std::getenv("ESCDELAY");
+  int value = 0;
+  if (text != nullptr) {
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, value);
+    if (result.ec == std::errc{} && result.ptr == end && value >= 0) {
+      return std::chrono::milliseconds(value);
+    }
+  }
+  return kDefaultEscapeDelay;
+}
+
+TerminalFrontend::TerminalFrontend(ScriptPlayer* script)
+    : script_(script), escapeDelay_(escapeDelayFromEnvironment()) {}
+
+void TerminalFrontend::finish(pc::Machine& /*machine*/) {
+  screen_.restore();
+}
+
+void TerminalFrontend::handleSignals() {
+  if (const int signal = SignalGuard::takeEndSignal()) {
+    screen_.restore();
+    throw pc::ProgramEnd(128 + signal);
+  }
+  if (SignalGuard::takeSuspend()) {
+    screen_.suspend();
+    kill(getpid(), SIGSTOP);  // the shell takes over until it continues us
+    screen_.resume();
+    shownGeneration_.reset();
+  }
+  if (SignalGuard::takeResize()) {
+    screen_.resized();
+    shownGeneration_.reset();
+  }
+}
+
+void TerminalFrontend::present(const pc::Machine& machine) {
+  const CursorView cursor = cursorOf(machine);
+  if (shownGeneration_ == machine.generation() && cursor == shownCursor_) return;
+  screen_.show(cellsOf(machine), cursor);
+  shownGeneration_ = machine.generation();
+  shownCursor_ = cursor;
+}
+
+bool TerminalFrontend::moveKeysInto(pc::Machine& machine) {
+  const std::vector<std::string> keys = decoder_.takeKeys();
+  for (const std::string& key : keys) machine.keyboard.push(key);
+  return !keys.empty();
+}
+
+TerminalFrontend::Waited TerminalFrontend::waitForInput(
+    std::optional<std::chrono::milliseconds> timeout) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  timespec limit{};
+  if (timeout) {
+    limit.tv_sec = static_cast<time_t>(timeout->count() / 1000);
+    limit.tv_nsec = static_cast<long>(timeout->count() % 1000 * 1000000);
+  }
+  const int ready = ppoll(&input, 1, timeout ? &limit : nullptr, &signals_.waitMask());
+  if (ready < 0) return Waited::signal;
+  return ready == 0 ? Waited::timeout : Waited::input;
+}
+
+void TerminalFrontend::readInput() {
+  char bytes[256];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count > 0) {
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
+    return;
+  }
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  screen_.restore();  // so that main's message lands on the normal screen
+  throw pc::InputClosed("die Standardeingabe ist geschlossen");
+}
+
+void TerminalFrontend::pump(pc::Machine& machine,
+                            std::optional<std::chrono::milliseconds> maxWait) {
+  const bool onlyLooking = maxWait && maxWait->count() == 0;
+  if (!onlyLooking && script_ != nullptr && script_->playUntilInput(machine)) return;
+  using Clock = std::chrono::steady_clock;
+  const std::optional<Clock::time_point> deadline =
+      maxWait ? std::optional(Clock::now() + *maxWait) : std::nullopt;
+  for (;;) {
+    handleSignals();
+    present(machine);
+    if (moveKeysInto(machine)) return;
+    std::optional<std::chrono::milliseconds> timeout;
+    if (decoder_.pending()) {
+      timeout = escapeDelay();  // the rest of a sequence comes at once or never
+    } else if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+      if (left.count() <= 0) return;
+      timeout = left;
+    }
+    switch (waitForInput(timeout)) {
+      case Waited::input:
+        readInput();
+        break;
+      case Waited::timeout:
+        decoder_.flushPending();
+        break;
+      case Waited::signal:
+        break;
+    }
+  }
+}
+
+}  // namespace frontend::terminal

@@ -1,0 +1,208 @@
+#include "frontend/terminal/terminal_screen.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "frontend/terminal/terminal_signals.h"
+
+namespace frontend::terminal {
+namespace {
+
+// Curses needs a UTF-8 character type to show code page 437 through Unicode; where
+// the environment names none, the C library's own UTF-8 locale serves.
+void chooseUtf8CharacterType() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool environmentClaimsDirectColour() {
+  const char* value = std::getenv("COLORTERM");
+  return value != nullptr &&
+         (std::strcmp(value, "truecolor") == 0 || std::strcmp(value, "24bit") == 0);
+}
+
+// The terminal descriptions to try: where the terminal says it takes direct colour but
+// its description does not, the direct-colour description of its family first.
+std::vector<std::string> terminalTypes() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') throw std::runtime_error("TERM ist nicht gesetzt");
+  std::vector<std::string> types;
+  const std::string name = term;
+  if (environmentClaimsDirectColour() && name.find("direct") == std::string::npos) {
+    types.push_back(name.substr(0, name.find('-')) + "-direct");
+  }
+  types.push_back(name);
+  return types;
+}
+
+// Terminal modes on top of curses' cbreak: Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the
+// program as keys; Ctrl+C and Ctrl+Z keep their usual meaning.
+void passControlKeys() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
+}
+
+void appendCapability(std::string& out, const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {  // a padding delay, meaningless to a terminal emulator
+      while (*p != '\0' && *p != '>') ++p;
+      if (*p == '\0') break;
+      continue;
+    }
+    out.push_back(*p);
+  }
+}
+
+attr_t attributesOf(const TerminalCell& cell, ColourDepth depth) {
+  attr_t attributes = A_NORMAL;
+  if (cell.blink) attributes |= A_BLINK;
+  if (cell.underline) attributes |= A_UNDERLINE;
+  if (needsBold(cell.foreground, depth)) attributes |= A_BOLD;
+  return attributes;
+}
+
+}  // namespace
+
+TerminalScreen::TerminalScreen() {
+  chooseUtf8CharacterType();
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) == 0 || tcgetattr(STDOUT_FILENO, &modes) == 0) {
+    savedModes_ = modes;
+  }
+  for (const std::string& type : terminalTypes()) {
+    screen_ = newterm(type.c_str(), stdout, stdin);
+    if (screen_ != nullptr) break;
+  }
+  if (screen_ == nullptr) {
+    throw std::runtime_error(std::string("das Terminal '") + std::getenv("TERM") +
+                             "' ist unbekannt");
+  }
+  if (has_colors()) {
+    start_color();
+    depth_ = depthForColourCount(COLORS);
+  }
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // never put off drawing because keys are waiting
+  passControlKeys();
+  erase();
+  SignalGuard::setEmergencyReset(STDOUT_FILENO, savedModes_ ? &*savedModes_ : nullptr,
+                                 resetSequence());
+}
+
+TerminalScreen::~TerminalScreen() {
+  restore();
+}
+
+std::string TerminalScreen::resetSequence() const {
+  std::string bytes;
+  appendCapability(bytes, "sgr0");
+  appendCapability(bytes, "op");
+  appendCapability(bytes, "cnorm");
+  appendCapability(bytes, "rmcup");
+  return bytes;
+}
+
+void TerminalScreen::restore() {
+  if (restored_) return;
+  restored_ = true;
+  SignalGuard::setEmergencyReset(-1, nullptr, {});
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  if (savedModes_) tcsetattr(STDIN_FILENO, TCSANOW, &*savedModes_);
+}
+
+void TerminalScreen::suspend() {
+  endwin();
+  if (savedModes_) tcsetattr(STDIN_FILENO, TCSANOW, &*savedModes_);
+}
+
+void TerminalScreen::resume() {
+  reset_prog_mode();
+  resized();
+}
+
+void TerminalScreen::resized() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);
+  shown_ = {};
+  shownCursor_.reset();
+}
+
+void TerminalScreen::drawCell(int column, int row, const TerminalCell& cell) {
+  const wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+  int pair = 0;
+  if (depth_ != ColourDepth::none) {
+    pair = alloc_pair(terminalColour(cell.foreground, depth_),
+                      terminalColour(cell.background, depth_));
+    if (pair < 0) pair = 0;
+  }
+  cchar_t character;
+  setcchar(&character, text, attributesOf(cell, depth_), 0, &pair);
+  mvwadd_wch(stdscr, row, column, &character);
+}
+
+void TerminalScreen::showNotice(const CellGrid& grid) {
+  const std::string size = std::to_string(grid.columns) + "x" + std::to_string(grid.rows);
+  const std::string lines[] = {"Terminal zu klein:", size + " Zeichen nötig"};
+  erase();
+  for (int row = 0; row < 2 && row < LINES; ++row) {
+    mvwaddnstr(stdscr, row, 0, lines[row].c_str(), -1);
+  }
+  curs_set(0);
+  wrefresh(stdscr);
+  shown_ = {};
+  shownCursor_.reset();
+}
+
+void TerminalScreen::setCursor(const CursorView& cursor) {
+  if (!shownCursor_ || shownCursor_->visible != cursor.visible ||
+      shownCursor_->block != cursor.block) {
+    curs_set(cursor.visible ? (cursor.block ? 2 : 1) : 0);
+  }
+  if (cursor.visible) wmove(stdscr, cursor.row, cursor.column);
+  shownCursor_ = cursor;
+}
+
+void TerminalScreen::show(const CellGrid& grid, const CursorView& cursor) {
+  if (LINES < grid.rows || COLS < grid.columns) {
+    showNotice(grid);
+    return;
+  }
+  const bool everything = shown_.columns != grid.columns || shown_.rows != grid.rows;
+  if (everything) erase();
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      const TerminalCell& cell = grid.at(column, row);
+      if (everything || !(cell == shown_.at(column, row))) drawCell(column, row, cell);
+    }
+  }
+  shown_ = grid;
+  setCursor(cursor);
+  wrefresh(stdscr);
+}
+
+}  // namespace frontend::terminal

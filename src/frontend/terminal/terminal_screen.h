@@ -1,0 +1,57 @@
+#pragma once
+// The terminal as curses drives it: the alternate screen, the cell grid drawn where
+// it changed, the text cursor, and a short notice while the terminal is too small.
+#include <termios.h>
+
+#include <optional>
+#include <string>
+
+#include "frontend/terminal/cell_grid.h"
+#include "frontend/terminal/colour_match.h"
+
+struct screen;
+
+namespace frontend::terminal {
+
+struct CursorView {
+  bool visible = false;
+  int row = 0, column = 0;  // 0-based cell
+  bool block = false;       // a cursor over most of the cell rather than a line
+  bool operator==(const CursorView&) const = default;
+};
+
+class TerminalScreen {
+ public:
+  // Takes over the terminal on standard output; std::runtime_error when it cannot.
+  TerminalScreen();
+  ~TerminalScreen();
+  TerminalScreen(const TerminalScreen&) = delete;
+  TerminalScreen& operator=(const TerminalScreen&) = delete;
+
+  // Shows the grid (only the cells that changed since the last call) and the cursor.
+  void show(const CellGrid& grid, const CursorView& cursor);
+  // The terminal changed its size: the next show() draws everything anew.
+  void resized();
+  // Gives the terminal back to the shell while the process is stopped, then takes it again.
+  void suspend();
+  void resume();
+  // Leaves the alternate screen and puts the terminal's modes back as they were.
+  void restore();
+
+  ColourDepth depth() const { return depth_; }
+
+ private:
+  void drawCell(int column, int row, const TerminalCell& cell);
+  void showNotice(const CellGrid& grid);
+  void setCursor(const CursorView& cursor);
+  std::string resetSequence() const;
+
+  ::screen* screen_ = nullptr;
+  std::optional<termios> savedModes_;
+  ColourDepth depth_ = ColourDepth::none;
+  CellGrid shown_;  // what the terminal shows now; empty: unknown, draw everything
+  std::optional<CursorView> shownCursor_;
+  bool restored_ = false;
+};
+
+}  // namespace frontend::terminal

@@ -1,0 +1,37 @@
+#pragma once
+// The terminal frontend's signal handling. SIGINT, SIGTERM, SIGHUP and SIGQUIT end
+// the program, SIGWINCH redraws, SIGTSTP suspends: their handlers only set a flag,
+// and they are held back except while the frontend waits for input, so a wait never
+// misses one. Fatal signals (SIGSEGV, SIGABRT, ...) write the terminal's reset
+// sequences and the saved modes back, then take their default course.
+#include <signal.h>
+#include <termios.h>
+
+#include <string>
+
+namespace frontend::terminal {
+
+class SignalGuard {
+ public:
+  SignalGuard();
+  ~SignalGuard();
+  SignalGuard(const SignalGuard&) = delete;
+  SignalGuard& operator=(const SignalGuard&) = delete;
+
+  // What a fatal signal restores: these bytes go to `fd`, then `modes` are set on it.
+  static void setEmergencyReset(int fd, const termios* modes, const std::string& bytes);
+  // The signal mask to wait with (ppoll): the flagged signals let through.
+  const sigset_t& waitMask() const { return waitMask_; }
+
+  // Each returns and clears what arrived: the ending signal's number (0: none),
+  // whether the terminal was resized, whether the user asked to suspend.
+  static int takeEndSignal();
+  static bool takeResize();
+  static bool takeSuspend();
+
+ private:
+  sigset_t previousMask_;
+  sigset_t waitMask_;
+};
+
+}  // namespace frontend::terminal
