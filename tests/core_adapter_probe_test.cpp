@@ -35,8 +35,8 @@ std::vector<AdapterCase> adapterCases() {
       {"vga preset", *pc::adapterPreset("vga"), ""},
       {"mcga preset", *pc::adapterPreset("mcga"), kMcga},
       {"ega preset", *pc::adapterPreset("ega"), kEgaColour},
-      // Mode 10 alone also passes the last test: "No Graphic Card" overwrites the EGA message.
-      {"ega-mono preset", *pc::adapterPreset("ega-mono"), kNone},
+      // Mode 10 is graphics: the EGA message stays and "No Graphic Card" does not follow.
+      {"ega-mono preset", *pc::adapterPreset("ega-mono"), kEgaMono},
       {"cga preset", *pc::adapterPreset("cga"), kCga},
       {"hercules preset", *pc::adapterPreset("hercules"), kHercules},
       {"no graphics", *pc::adapterPreset("none"), kNone},

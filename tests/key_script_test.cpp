@@ -21,6 +21,10 @@ struct ScriptCase {
   std::string expected;  // key codes, each followed by '|'
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+  *os << c.script;
+}
+
 class KeyScriptKeys : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(KeyScriptKeys, TurnsTokensIntoKeyCodes) {

@@ -10,6 +10,10 @@ struct MaskCase {
   const char* expected;
 };
 
+void PrintTo(const MaskCase& c, std::ostream* os) {
+  *os << c.value << " with " << c.mask;
+}
+
 class NumberMask : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(NumberMask, FormatsRightAlignedWithRounding) {

@@ -14,6 +14,10 @@ struct AdapterCase {
   bool mono;
 };
 
+void PrintTo(const AdapterCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class AdapterPresets : public testing::TestWithParam<AdapterCase> {};
 
 TEST_P(AdapterPresets, OfferExactlyTheirModes) {

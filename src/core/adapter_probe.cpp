@@ -33,6 +33,8 @@ std::vector<AdapterFinding> findAdapters(const ModeTable& modes) {
     return found;
   }
   if (m(11) == 11 && m(12) == 0) report(30, "         MCGA Card Installed !");
-  if (m(2) == 0 && m(3) == 0) report(30, "       No Graphic Card Installed !");
+  // An adapter with the monochrome EGA mode has graphics: its message must not be
+  // overwritten by the one for no graphics at all.
+  if (m(2) == 0 && m(3) == 0 && m(10) == 0) report(30, "       No Graphic Card Installed !");
   return found;
 }

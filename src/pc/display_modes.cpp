@@ -74,6 +74,7 @@ std::vector<std::string> adapterPresetNames() {
 }
 
 AdapterModel adapterWithModes(std::string_view list) {
+  if (list.empty()) throw std::invalid_argument("the mode list is empty");
   std::bitset<kModeCount> modes = modeSet({});
   while (!list.empty()) {
     const auto comma = list.find(',');

@@ -24,6 +24,10 @@ struct BadInput {
   const char* mentions;  // the message names what is wrong
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << a << ' ';
+}
+
 class CommandLineRefuses : public testing::TestWithParam<BadInput> {};
 
 TEST_P(CommandLineRefuses, WithStatusTwoAndAMessage) {
