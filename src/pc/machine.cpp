@@ -24,7 +24,8 @@ const std::array<PackedColour, 16> kDefaultPalette = {
 Machine::Machine(const MachineConfig& config)
     : clock(config.clock),
       font_(config.font != nullptr ? config.font : &builtinFont()),
-      monochrome_(config.monochromeDisplay || config.adapter.monochromeDisplay) {
+      monochrome_(config.monochromeDisplay || config.adapter.monochromeDisplay),
+      equipmentWordOverride_(config.equipmentWordOverride) {
   vga.adapter = config.adapter;
   vga.mode = findDisplayMode(0);
   clearTextPages();
@@ -55,6 +56,7 @@ bool Machine::mouseDriverAnswers() const {
 }
 
 std::uint16_t Machine::equipmentWord() const {
+  if (equipmentWordOverride_) return *equipmentWordOverride_;
   // Bit 0: floppy drives present; bits 4-5: initial video mode.
   const std::uint16_t video = monochrome_ ? 0x30 : 0x20;
   return static_cast<std::uint16_t>(0x0001 | video);

@@ -70,6 +70,7 @@ void drawShadow(std::int16_t column, std::int16_t row, std::int16_t width, std::
 void drawFramedWindow(std::int16_t column, std::int16_t row, std::int16_t width,
                       std::int16_t height, const std::string& title, std::int16_t frameAttr,
                       std::int16_t fillAttr, std::int16_t style, std::int16_t shadow) {
+  if (width < 2 || height < 1) return;  // no room for the two corners of a border
   const FrameStyle& frame = frameStyle(style);
   drawBorder(column, row, width, frame.topLeft, frame.horizontal, frame.topRight, frameAttr);
   drawTitle(column, row, width, title, frameAttr);

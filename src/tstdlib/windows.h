@@ -9,6 +9,8 @@
 enum : std::int16_t { kNoShadow = 0, kWithShadow = 1 };
 
 // Style 1 "╓╖╙╜─║", 2 "╒╕╘╛═│", 3 "┌┐└┘─│", 4 "╔╗╚╝═║"; any other number draws style 1.
+// A height of 1 puts the bottom border in row + 1; a window narrower than 2 or
+// lower than 1 is not drawn.
 // The shadow darkens column + width in rows row + 1 to row + height and row + height
 // in columns column + 1 to column + width: each attribute keeps its low nibble.
 void drawWindow(std::int16_t column, std::int16_t row, std::int16_t width, std::int16_t height,
