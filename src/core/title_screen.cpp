@@ -21,6 +21,14 @@ void arcA(int x, int y) {
   display::drawCircle(x, y, 40, kOutline, 13 * kPi / 8, 3 * kPi / 4);
 }
 
+struct TitlePoint {
+  int x, y;
+};
+struct TitleBand {
+  TitlePoint firstArc, secondArc, fill;
+  int colour;
+};
+
 void drawTitleResistor() {
   display::drawCircle(300, 300, 40, kOutline);
   arcA(450, 200);
@@ -32,18 +40,16 @@ void drawTitleResistor() {
   display::drawLine(485, 179, 504, 166, kOutline);
   fillInside(301, 301, 2);  // end face and body brown
   fillInside(342, 280, 2);
-  arcA(350, 267);
-  arcA(358, 262);
-  fillInside(383, 243, 5);  // first band yellow
-  arcA(375, 250);
-  arcA(383, 245);
-  fillInside(420, 234, 8);  // second band violet
-  arcA(394, 238);
-  arcA(403, 232);
-  fillInside(440, 225, 7);  // third band blue
-  arcA(420, 220);
-  arcA(429, 215);
-  fillInside(450, 183, 11);  // fourth band gold
+  // Each band lies between two arcs: yellow, violet, blue, gold.
+  const TitleBand bands[] = {{{350, 267}, {358, 262}, {383, 243}, 5},
+                             {{375, 250}, {383, 245}, {420, 234}, 8},
+                             {{394, 238}, {403, 232}, {440, 225}, 7},
+                             {{420, 220}, {429, 215}, {450, 183}, 11}};
+  for (const TitleBand& band : bands) {
+    arcA(band.firstArc.x, band.firstArc.y);
+    arcA(band.secondArc.x, band.secondArc.y);
+    fillInside(band.fill.x, band.fill.y, band.colour);
+  }
 }
 
 void drawTitleCapacitor() {
