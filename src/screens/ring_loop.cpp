@@ -8,6 +8,12 @@ bool isRingKey(char c) {
   return c == kRingKeyUp || c == kRingKeyDown || c == kRingKeySpace || c == kRingKeyEsc;
 }
 
+std::int16_t stepOf(char ringKey) {
+  if (ringKey == kRingKeyUp) return 1;
+  if (ringKey == kRingKeyDown) return -1;
+  return 0;
+}
+
 // Esc on any ring: back to 80-column text mode in light grey on black, and the end.
 [[noreturn]] void leaveByEsc() {
   display::enterMode(0);
@@ -32,19 +38,6 @@ void runRing(const Ring& ring) {
 
 }  // namespace
 
-std::optional<std::int16_t> ringStep(char lastCharacter) {
-  switch (lastCharacter) {
-    case kRingKeyUp:
-      return 1;
-    case kRingKeyDown:
-      return -1;
-    case kRingKeySpace:
-      return 0;
-    default:
-      return std::nullopt;
-  }
-}
-
 void readRingKey(char& lastKey, std::int16_t& entry) {
   char c = 0;
   do {
@@ -53,7 +46,7 @@ void readRingKey(char& lastKey, std::int16_t& entry) {
     c = key.empty() ? 0 : key.back();
   } while (!isRingKey(c));
   if (c == kRingKeyEsc) leaveByEsc();
-  entry = static_cast<std::int16_t>(entry + *ringStep(c));
+  entry = static_cast<std::int16_t>(entry + stepOf(c));
   lastKey = c;
 }
 

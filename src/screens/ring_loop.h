@@ -3,7 +3,6 @@
 // plus a table of rings, and one loop lets the user choose a colour on each ring.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 
 // Paints the ring with the colour of `entry`, filling from (x, y), and writes its row.
@@ -27,9 +26,8 @@ void runRingLoop(std::span<const Ring> rings);
 // the entry and hands back that character; Esc ends the program in text mode.
 void readRingKey(char& lastKey, std::int16_t& entry);
 
-// The step a ring key's last character stands for; nullopt for any other key.
-// Esc (27) has no step: it ends the program before any step is taken.
-std::optional<std::int16_t> ringStep(char lastCharacter);
+// The characters that count: cursor up (72, also "H"), cursor down (80, also "P"),
+// space and Esc.
 inline constexpr char kRingKeyUp = 72;
 inline constexpr char kRingKeyDown = 80;
 inline constexpr char kRingKeySpace = ' ';
