@@ -95,13 +95,16 @@ TEST(DrawWindow, LowWindows) {
 }
 
 TEST(DrawWindow, ShadowKeepsTheForeground) {
-  ToolkitPc pc;
-  writeAt(21, 3, "ab", 0x74);  // red on light grey
-  writeAt(21, 4, "cd", 0x0F);  // white on black
-  drawWindow(1, 1, 20, 4, "", 0x70, 0x70, 1, kWithShadow);
-  EXPECT_EQ(pc.cell(21, 3), (TextCell{'a', 0x04}));
-  EXPECT_EQ(pc.cell(21, 4), (TextCell{'c', 0x0F}));
-  EXPECT_EQ(pc.cell(22, 3), (TextCell{'b', 0x74}));  // outside the shadow
+  for (const bool mono : {false, true}) {
+    SCOPED_TRACE(mono ? "monochrome" : "colour");
+    ToolkitPc pc(pc::MachineConfig{.monochromeDisplay = mono});
+    writeAt(21, 3, "ab", 0x74);  // red on light grey
+    writeAt(21, 4, "cd", 0x0F);  // white on black
+    drawWindow(1, 1, 20, 4, "", 0x70, 0x70, 1, kWithShadow);
+    EXPECT_EQ(pc.cell(21, 3), (TextCell{'a', 0x04}));
+    EXPECT_EQ(pc.cell(21, 4), (TextCell{'c', 0x0F}));
+    EXPECT_EQ(pc.cell(22, 3), (TextCell{'b', 0x74}));  // outside the shadow
+  }
 }
 
 TEST(DrawWindow, ClearWindowRows) {
