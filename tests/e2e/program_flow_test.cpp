@@ -59,13 +59,20 @@ TEST(MainMenu, AnyKeyLeavesTheTitleForTheMenuOnBlue) {
     EXPECT_TRUE(contains(r.row(3), "Standard Widerstände")) << titleKey;
     EXPECT_EQ(r.row(26), "") << titleKey << ": text mode has 25 rows";
   }
-  const std::string png = e2e::temporaryDirectory() + "/menu.png";
-  ASSERT_EQ(runFarbcode({"--frontend", "headless", "--keys", "x", "--screenshot", png}).status, 3);
-  const e2e::PngPixels pixels(png);
-  const e2e::Rgb expected = e2e::packedToRgb(static_cast<std::int32_t>(pc::kDefaultPalette[1]));
-  EXPECT_EQ(pixels.at(4, pixels.height() - 4), expected);
-  EXPECT_EQ(pixels.at(pixels.width() - 4, pixels.height() / 2), expected);
-  std::remove(png.c_str());
+}
+
+// The menu's screen is blue away from the bar and the box: at first, and after a screen.
+TEST(MainMenu, ScreenIsBlueAroundTheMenu) {
+  const e2e::Rgb blue = e2e::packedToRgb(static_cast<std::int32_t>(pc::kDefaultPalette[1]));
+  for (const std::string keys : {"x", "x n Space*4 n"}) {
+    const std::string png = e2e::temporaryDirectory() + "/menu.png";
+    ASSERT_EQ(runFarbcode({"--frontend", "headless", "--keys", keys, "--screenshot", png}).status,
+              3);
+    const e2e::PngPixels pixels(png);
+    EXPECT_EQ(pixels.at(4, pixels.height() - 4), blue) << keys;
+    EXPECT_EQ(pixels.at(pixels.width() - 4, pixels.height() / 2), blue) << keys;
+    std::remove(png.c_str());
+  }
 }
 
 struct MenuCase {
@@ -104,6 +111,14 @@ TEST(MainMenu, QuitLeavesAClearedScreen) {
     EXPECT_EQ(r.status, 0) << keys << ": " << r.err;
     EXPECT_EQ(r.out, blankScreen()) << keys;
   }
+  // Cleared in light grey on black: no trace of the menu's blue.
+  const std::string png = e2e::temporaryDirectory() + "/quit.png";
+  ASSERT_EQ(runFarbcode({"--frontend", "headless", "--keys", "x P q", "--screenshot", png}).status,
+            0);
+  const e2e::PngPixels pixels(png);
+  EXPECT_EQ(pixels.at(4, pixels.height() - 4), e2e::Rgb{});
+  EXPECT_EQ(pixels.at(pixels.width() / 2, 8), e2e::Rgb{});
+  std::remove(png.c_str());
 }
 
 TEST(RepeatPrompt, YRunsTheScreenAgainAndNReturnsToTheMenu) {
