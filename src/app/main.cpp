@@ -91,24 +91,29 @@ Prepared prepare(const Options& options) {
   return prepared;
 }
 
+// The frontend gives the screen back before a message is printed, so that a terminal's
+// alternate screen does not swallow it; finish() may be called again afterwards.
 int runProgram(pc::Machine& machine) {
+  const auto report = [&machine]() -> std::ostream& {
+    if (machine.frontend != nullptr) machine.frontend->finish(machine);
+    return std::cerr << "farbcode: ";
+  };
   try {
     startUp();
     return 0;  // start-up returns only where the program simply ran to its end
   } catch (const pc::ProgramEnd& end) {
     return end.status();
   } catch (const pc::Failure& failure) {
-    std::cerr << "farbcode: " << failure.what() << '\n';
+    report() << failure.what() << '\n';
     return kExitFailure;
   } catch (const pc::InputExhausted& exhausted) {
-    std::cerr << "farbcode: the scripted keys ran out while the program waited for "
-              << exhausted.waitingFor() << '\n';
+    report() << "the scripted keys ran out while the program waited for " << exhausted.waitingFor()
+             << '\n';
     return kExitKeysRanOut;
   } catch (const pc::InputClosed& closed) {
-    std::cerr << "farbcode: " << closed.what() << '\n';
+    report() << closed.what() << '\n';
     return kExitFailure;
   }
-  (void)machine;
 }
 
 void addOptions(CLI::App& cli, Options& o) {

@@ -18,7 +18,7 @@ class Frontend {
   // zero: do not wait). Returns early as soon as input arrived.
   virtual void pump(Machine& machine, std::optional<std::chrono::milliseconds> maxWait) = 0;
 
-  // Called once after the program has ended, before the process exits.
+  // Called after the program has ended, before the process exits (again is harmless).
   virtual void finish(Machine& /*machine*/) {}
 };
 

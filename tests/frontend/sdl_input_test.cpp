@@ -1,0 +1,238 @@
+// The window frontend with SDL's dummy video driver: key and text events as SDL
+// sends them arrive in the keyboard buffer as DOS key codes, each key once; the
+// mouse reaches the program through the int 33h driver; closing the window ends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frontend/common/key_script.h"
+#include "frontend/sdl/sdl_frontend.h"
+#include "pc/failure.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+
+namespace {
+
+using frontend::sdl::MouseUse;
+using frontend::sdl::SdlFrontend;
+using std::chrono::milliseconds;
+using Keys = std::vector<std::string>;
+
+std::string ext(int scan) {
+  return pc::extendedKey(static_cast<unsigned char>(scan));
+}
+std::string ch(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+// One event as SDL delivers it: a key press, or text typed.
+struct Event {
+  SDL_Keycode sym = SDLK_UNKNOWN;
+  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+  Uint16 mod = KMOD_NONE;
+  const char* text = nullptr;
+};
+
+Event key(SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod = KMOD_NONE) {
+  return {sym, scancode, mod, nullptr};
+}
+Event text(const char* typed) {
+  return {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, KMOD_NONE, typed};
+}
+
+void push(const Event& e) {
+  SDL_Event event{};
+  if (e.text != nullptr) {
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, e.text, sizeof event.text.text);
+  } else {
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = e.sym;
+    event.key.keysym.scancode = e.scancode;
+    event.key.keysym.mod = e.mod;
+  }
+  SDL_PushEvent(&event);
+}
+
+Keys drain(pc::Keyboard& keyboard) {
+  Keys keys;
+  while (!keyboard.empty()) keys.push_back(keyboard.pop());
+  return keys;
+}
+
+class SdlWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+  SdlWindow() : window(nullptr, MouseUse::installed) {}
+
+  Keys keysFor(const std::vector<Event>& events) {
+    for (const Event& e : events) push(e);
+    window.pump(machine, milliseconds(0));
+    return drain(machine.keyboard);
+  }
+
+  pc::Machine machine{pc::MachineConfig{.clock = pc::Clock::Kind::real}};
+  SdlFrontend window;
+};
+
+struct KeyCase {
+  const char* name;
+  std::vector<Event> events;
+  Keys keys;
+};
+
+TEST_F(SdlWindow, KeyAndTextEventsBecomeDosKeyCodes) {
+  const KeyCase cases[] = {
+      {"up", {key(SDLK_UP, SDL_SCANCODE_UP)}, {ext(72)}},
+      {"down", {key(SDLK_DOWN, SDL_SCANCODE_DOWN)}, {ext(80)}},
+      {"left", {key(SDLK_LEFT, SDL_SCANCODE_LEFT)}, {ext(75)}},
+      {"right", {key(SDLK_RIGHT, SDL_SCANCODE_RIGHT)}, {ext(77)}},
+      {"home", {key(SDLK_HOME, SDL_SCANCODE_HOME)}, {ext(71)}},
+      {"end", {key(SDLK_END, SDL_SCANCODE_END)}, {ext(79)}},
+      {"pgup", {key(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP)}, {ext(73)}},
+      {"pgdn", {key(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN)}, {ext(81)}},
+      {"ins", {key(SDLK_INSERT, SDL_SCANCODE_INSERT)}, {ext(82)}},
+      {"del", {key(SDLK_DELETE, SDL_SCANCODE_DELETE)}, {ext(83)}},
+      {"f1", {key(SDLK_F1, SDL_SCANCODE_F1)}, {ext(59)}},
+      {"f10", {key(SDLK_F10, SDL_SCANCODE_F10)}, {ext(68)}},
+      {"ctrl+left", {key(SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_LCTRL)}, {ext(115)}},
+      {"ctrl+right", {key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_RCTRL)}, {ext(116)}},
+      {"ctrl+home", {key(SDLK_HOME, SDL_SCANCODE_HOME, KMOD_LCTRL)}, {ext(119)}},
+      {"ctrl+end", {key(SDLK_END, SDL_SCANCODE_END, KMOD_LCTRL)}, {ext(117)}},
+      {"ctrl+pgup", {key(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, KMOD_LCTRL)}, {ext(132)}},
+      {"ctrl+pgdn", {key(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, KMOD_LCTRL)}, {ext(118)}},
+      {"enter", {key(SDLK_RETURN, SDL_SCANCODE_RETURN)}, {ch(13)}},
+      {"keypad enter", {key(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER)}, {ch(13)}},
+      {"esc", {key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {ch(27)}},
+      {"backspace", {key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE)}, {ch(8)}},
+      {"tab", {key(SDLK_TAB, SDL_SCANCODE_TAB)}, {ch(9)}},
+      {"ctrl+a: a key event only", {key(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL)}, {ch(1)}},
+      {"ctrl+t", {key(SDLK_t, SDL_SCANCODE_T, KMOD_RCTRL)}, {ch(20)}},
+      {"ctrl+y on a German layout (the key where US has z)",
+       {key(SDLK_y, SDL_SCANCODE_Z, KMOD_LCTRL)},
+       {ch(25)}},
+      {"alt+x: key and text event count once",
+       {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), text("x")},
+       {ext(45)}},
+      {"alt+x without a text event", {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT)}, {ext(45)}},
+      {"alt+x, then x typed",
+       {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), text("x"), key(SDLK_x, SDL_SCANCODE_X), text("x")},
+       {ext(45), "x"}},
+      {"a letter: key event and text", {key(SDLK_a, SDL_SCANCODE_A), text("a")}, {"a"}},
+      {"space", {key(SDLK_SPACE, SDL_SCANCODE_SPACE), text(" ")}, {" "}},
+      {"keypad 8 with num lock: the digit once",
+       {key(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), text("8")},
+       {"8"}},
+      {"keypad 8 without num lock is up", {key(SDLK_KP_8, SDL_SCANCODE_KP_8)}, {ext(72)}},
+      {"keypad point without num lock is del",
+       {key(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD)},
+       {ext(83)}},
+      {"altgr+q on a German layout types @",
+       {key(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT), text("@")},
+       {"@"}},
+      {"ä", {key(SDLK_UNKNOWN, SDL_SCANCODE_APOSTROPHE), text("ä")}, {ch(132)}},
+      {"ö", {text("ö")}, {ch(148)}},
+      {"ü", {text("ü")}, {ch(129)}},
+      {"Ä", {text("Ä")}, {ch(142)}},
+      {"Ö", {text("Ö")}, {ch(153)}},
+      {"Ü", {text("Ü")}, {ch(154)}},
+      {"ß", {text("ß")}, {ch(225)}},
+      {"§", {text("§")}, {ch(21)}},
+      {"é from a dead key: text only", {text("é")}, {ch(130)}},
+      {"an input method's word", {text("äb")}, {ch(132), "b"}},
+      {"€ has no code page 437 form", {text("€")}, {}},
+      {"alt+enter switches full screen instead",
+       {key(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)},
+       {}},
+      {"a key repeat is another key",
+       {key(SDLK_DOWN, SDL_SCANCODE_DOWN), key(SDLK_DOWN, SDL_SCANCODE_DOWN)},
+       {ext(80), ext(80)}},
+  };
+  for (const KeyCase& c : cases) EXPECT_EQ(keysFor(c.events), c.keys) << c.name;
+}
+
+TEST_F(SdlWindow, TypeAheadComesBeforeTheWindowsKeys) {
+  frontend::ScriptPlayer script(frontend::parseKeyScript("Up x"));
+  SdlFrontend scripted(&script, MouseUse::none);
+  push(key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+  for (int i = 0; i < 3; ++i) scripted.pump(machine, milliseconds(50));
+  EXPECT_EQ(drain(machine.keyboard), (Keys{ext(72), "x", ch(27)}));
+}
+
+TEST_F(SdlWindow, AWaitWithATimeLimitEndsWithoutInput) {
+  window.pump(machine, milliseconds(20));
+  EXPECT_TRUE(machine.keyboard.empty());
+}
+
+TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
+  for (const Uint32 type : {Uint32{SDL_QUIT}, Uint32{SDL_WINDOWEVENT}}) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the ended pump left behind
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&event);
+    try {
+      window.pump(machine, milliseconds(0));
+      ADD_FAILURE() << "no end for event " << type;
+    } catch (const pc::ProgramEnd& end) {
+      EXPECT_EQ(end.status(), 0);
+    }
+  }
+}
+
+// Function 3 of interrupt 33h: position in CX, DX, buttons in BX.
+pc::Registers mouseState(pc::Machine& machine) {
+  pc::Registers in{}, out{};
+  in.ax = 3;
+  machine.callInterrupt(0x33, in, out);
+  return out;
+}
+
+void setMouseRatio(pc::Machine& machine, int x, int y) {
+  pc::Registers in{}, out{};
+  in.ax = 0x0F;
+  in.cx = static_cast<std::uint16_t>(x);
+  in.dx = static_cast<std::uint16_t>(y);
+  machine.callInterrupt(0x33, in, out);
+}
+
+TEST_F(SdlWindow, MouseMotionAndButtonsReachTheDriver) {
+  machine.setMode(12, 0, 0);
+  window.pump(machine, milliseconds(0));  // shows 640x480 in the 640x480 window: one pixel a dot
+  setMouseRatio(machine, 30, 20);
+  const pc::Registers before = mouseState(machine);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.xrel = 40;
+  motion.motion.yrel = -24;
+  SDL_PushEvent(&motion);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_RIGHT;
+  SDL_PushEvent(&press);
+  window.pump(machine, milliseconds(0));
+  const pc::Registers after = mouseState(machine);
+  EXPECT_EQ(after.cx - before.cx, 40) << "the pointer moves as far as the host pointer";
+  EXPECT_EQ(after.dx - before.dx, -24);
+  EXPECT_EQ(after.bx, 2) << "right button";
+  press.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&press);
+  window.pump(machine, milliseconds(0));
+  EXPECT_EQ(mouseState(machine).bx, 0);
+}
+
+TEST_F(SdlWindow, WithoutAMouseTheHostPointerIsLeftAlone) {
+  pc::Machine noMouse{
+      pc::MachineConfig{.mouse = pc::MouseSetup::none, .clock = pc::Clock::Kind::real}};
+  SdlFrontend plain(nullptr, MouseUse::none);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  SDL_PushEvent(&press);
+  plain.pump(noMouse, milliseconds(0));
+  EXPECT_EQ(noMouse.mouse.buttons(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Where the window puts the emulated screen, how the cursor blinks, and how host
+// pointer motion becomes mickeys: the window frontend's pure arithmetic.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "frontend/sdl/blink.h"
+#include "frontend/sdl/mouse_motion.h"
+#include "frontend/sdl/picture_layout.h"
+
+namespace {
+
+using namespace frontend::sdl;
+using std::chrono::milliseconds;
+
+struct LayoutCase {
+  const char* name;
+  int outputWidth, outputHeight, imageWidth;
+  PictureRect expected;
+};
+
+TEST(PictureLayout, WholeMultiplesAtFourToThreeCentred) {
+  const LayoutCase cases[] = {
+      {"640x480 exactly", 640, 480, 640, {0, 0, 640, 480}},
+      {"doubled", 1280, 960, 640, {0, 0, 1280, 960}},
+      {"a little larger than doubled", 1300, 1000, 640, {10, 20, 1280, 960}},
+      {"wide window: bars left and right", 1920, 1080, 640, {320, 60, 1280, 960}},
+      {"text mode: 720 dots wide at 4:3", 1440, 1080, 720, {0, 0, 1440, 1080}},
+      {"text mode in a 640x480 graphics-sized window", 800, 600, 720, {40, 30, 720, 540}},
+      {"smaller than once: the largest 4:3 that fits", 400, 400, 640, {0, 50, 400, 300}},
+  };
+  for (const LayoutCase& c : cases) {
+    EXPECT_EQ(pictureRect(c.outputWidth, c.outputHeight, c.imageWidth), c.expected) << c.name;
+  }
+}
+
+TEST(Blink, CursorEveryEightFramesCharactersEverySixteen) {
+  const BlinkPhases start = blinkPhasesAt(milliseconds(0));
+  EXPECT_TRUE(start.cursorOn);
+  EXPECT_TRUE(start.charactersOn);
+  EXPECT_EQ(start.untilChange, milliseconds(115)) << "8 frames at 70 Hz, rounded up";
+  const BlinkPhases cursorOff = blinkPhasesAt(milliseconds(120));
+  EXPECT_FALSE(cursorOff.cursorOn);
+  EXPECT_TRUE(cursorOff.charactersOn);
+  const BlinkPhases bothOff = blinkPhasesAt(milliseconds(240));
+  EXPECT_TRUE(bothOff.cursorOn);
+  EXPECT_FALSE(bothOff.charactersOn);
+  for (int ms = 0; ms < 1000; ms += 7) {
+    const BlinkPhases p = blinkPhasesAt(milliseconds(ms));
+    ASSERT_GT(p.untilChange.count(), 0) << ms;
+    EXPECT_NE(blinkPhasesAt(milliseconds(ms) + p.untilChange).cursorOn, p.cursorOn) << ms;
+  }
+}
+
+TEST(MouseMotion, MovesThePointerAsFarAsTheHostPointerOverThePicture) {
+  MouseMotion motion;
+  // 2 window pixels per dot, the program's ratio of 30 and 20 mickeys per 8 dots.
+  const Mickeys m = motion.mickeysFor(16, 16, 2.0, 2.0, 30, 20);
+  EXPECT_EQ(m.x, 30);
+  EXPECT_EQ(m.y, 20);
+}
+
+TEST(MouseMotion, SmallMotionsAddUpInsteadOfGettingLost) {
+  MouseMotion motion;
+  int x = 0, y = 0;
+  for (int i = 0; i < 10; ++i) {  // ten single pixels at 3 pixels per dot, 8 mickeys per 8 dots
+    const Mickeys m = motion.mickeysFor(1, -1, 3.0, 3.0, 8, 8);
+    x += m.x;
+    y += m.y;
+  }
+  EXPECT_EQ(x, 3);
+  EXPECT_EQ(y, -3);
+}
+
+TEST(MouseMotion, ButtonBitsAsTheDriverReportsThem) {
+  EXPECT_EQ(buttonBit(SDL_BUTTON_LEFT), 1);
+  EXPECT_EQ(buttonBit(SDL_BUTTON_RIGHT), 2);
+  EXPECT_EQ(buttonBit(SDL_BUTTON_MIDDLE), 4);
+  EXPECT_EQ(buttonBit(SDL_BUTTON_X1), 0);
+}
+
+}  // namespace
