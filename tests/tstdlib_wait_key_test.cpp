@@ -38,6 +38,7 @@ TEST(MouseKeys, DecisionTable) {
 
 // Mouse input on; mouse ratio 30 x 20 mickeys per 8 pixels, as initTools sets it.
 TEST(WaitKey, MouseRules) {
+  const ToolkitPc keyTables;  // the key codes the rows expect come from initTools
   using Event = ScriptedFrontend::Event;
   const auto move = [](int mickeysX, int mickeysY) -> Event {
     return [=](pc::Machine& machine) { machine.mouse.move(mickeysX, mickeysY); };
