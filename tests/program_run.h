@@ -36,10 +36,6 @@ class ProgramRun {
   void type(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) machine.keyboard.push(key);
   }
-  // `count` times the same key.
-  void type(const std::string& key, int count) {
-    for (int i = 0; i < count; ++i) machine.keyboard.push(key);
-  }
 
   template <typename Procedure>
   Stop run(Procedure procedure) {
