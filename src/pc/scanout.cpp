@@ -1,5 +1,10 @@
 #include "pc/scanout.h"
 
+#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "pc/machine.h"
 
 namespace pc {
@@ -73,30 +78,81 @@ void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& optio
   }
 }
 
+using ColourBytes = std::uint8_t[16][4];  // R, G, B, A of each palette entry
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define FARBCODE_SCANOUT_SSSE3 1
+// Sixteen pixels at a time: one byte shuffle per channel looks up sixteen palette
+// entries at once, then the channels are interleaved to RGBA. Returns the pixels done.
+__attribute__((target("ssse3"))) std::size_t scanOutSsse3(const std::uint8_t* src,
+                                                          std::uint8_t* dst, std::size_t count,
+                                                          const ColourBytes& colour) {
+  alignas(16) std::uint8_t channel[4][16];
+  for (int i = 0; i < 16; ++i) {
+    for (int c = 0; c < 4; ++c) channel[c][i] = colour[i][c];
+  }
+  const auto table = [&](int c) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(channel[c]));
+  };
+  const __m128i red = table(0), green = table(1), blue = table(2), alpha = table(3);
+  const __m128i lowNibble = _mm_set1_epi8(15);
+  std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i index =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), lowNibble);
+    const __m128i r = _mm_shuffle_epi8(red, index), g = _mm_shuffle_epi8(green, index);
+    const __m128i b = _mm_shuffle_epi8(blue, index), a = _mm_shuffle_epi8(alpha, index);
+    const __m128i rgLow = _mm_unpacklo_epi8(r, g), rgHigh = _mm_unpackhi_epi8(r, g);
+    const __m128i baLow = _mm_unpacklo_epi8(b, a), baHigh = _mm_unpackhi_epi8(b, a);
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i * 4);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(rgLow, baLow));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(rgLow, baLow));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(rgHigh, baHigh));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(rgHigh, baHigh));
+  }
+  return i;
+}
+#endif
+
+// Two pixels at a time through a table of the RGBA bytes of every pair of entries.
+void scanOutPairs(const std::uint8_t* src, std::uint8_t* dst, std::size_t from, std::size_t count,
+                  const ColourBytes& colour) {
+  std::uint64_t pair[256];
+  for (int i = 0; i < 256; ++i) {
+    std::uint8_t bytes[8];
+    std::memcpy(bytes, colour[i & 15], 4);
+    std::memcpy(bytes + 4, colour[i >> 4], 4);
+    std::memcpy(&pair[i], bytes, 8);
+  }
+  std::size_t i = from;
+  for (; i + 2 <= count; i += 2) {
+    const unsigned index = (src[i] & 15u) | ((src[i + 1] & 15u) << 4);
+    std::memcpy(dst + i * 4, &pair[index], 8);
+  }
+  if (i < count) std::memcpy(dst + i * 4, colour[src[i] & 15], 4);
+}
+
 void scanOutGraphics(const Machine& m, RgbaImage& image) {
   const int width = m.vga.width();
   const int height = m.vga.height();
   resize(image, width, height);
-  // One RGBA value per palette entry, then a straight table lookup per pixel.
-  std::uint8_t lookup[16][4];
+  ColourBytes colour;
   for (int i = 0; i < 16; ++i) {
     const PackedColour c = m.vga.palette[static_cast<std::size_t>(i)];
-    lookup[i][0] = levelTo8Bit(redOf(c));
-    lookup[i][1] = levelTo8Bit(greenOf(c));
-    lookup[i][2] = levelTo8Bit(blueOf(c));
-    lookup[i][3] = 255;
+    colour[i][0] = levelTo8Bit(redOf(c));
+    colour[i][1] = levelTo8Bit(greenOf(c));
+    colour[i][2] = levelTo8Bit(blueOf(c));
+    colour[i][3] = 255;
   }
   const std::uint8_t* src = m.vga.plane.data();
   std::uint8_t* dst = image.bytes.data();
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* c = lookup[src[i] & 15];
-    dst[0] = c[0];
-    dst[1] = c[1];
-    dst[2] = c[2];
-    dst[3] = c[3];
-    dst += 4;
-  }
+  std::size_t done = 0;
+#ifdef FARBCODE_SCANOUT_SSSE3
+  static const bool hasSsse3 = __builtin_cpu_supports("ssse3");
+  if (hasSsse3) done = scanOutSsse3(src, dst, count, colour);
+#endif
+  scanOutPairs(src, dst, done, count, colour);
 }
 
 }  // namespace
