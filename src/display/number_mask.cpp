@@ -39,9 +39,7 @@ std::string formatWithMask(float value, std::string_view mask) {
   for (int i = 0; i < shape.digitsAfter; ++i) scaled *= 10;
   const long double rounded = std::round(scaled);
   const bool negative = rounded < 0;
-  if (!std::isfinite(rounded))
-    return std::string("%").append(
-        std::to_string(value));  // "%" + ... trips a false GCC 12 -Wrestrict at -O3
+  if (!std::isfinite(rounded)) return "%" + std::to_string(value);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.0Lf", std::fabs(rounded));
   std::string digits = buffer;
