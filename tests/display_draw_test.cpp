@@ -220,6 +220,27 @@ TEST_F(DisplayDraw, NegativeAnglesAlsoDrawTheRadius) {
   for (const Case& c : cases) EXPECT_EQ(pixel(c.x, c.y) == 15, c.lit) << c.where;
 }
 
+TEST_F(DisplayDraw, ShortArcsStayShortAndNearlyFullArcsStayFull) {
+  const int cx = 320, cy = 240;
+  for (int r : {3, 10, 40}) {
+    display::clearScreen();
+    auto before = snapshot();
+    display::drawCircle(cx, cy, r, 15);
+    const std::size_t full = changedSince(before).size();
+    for (int k = 0; k < 100; ++k) {
+      const float a = static_cast<float>(k) * 2 * kPi / 100;
+      display::clearScreen();
+      before = snapshot();
+      display::drawCircle(cx, cy, r, 15, a, a + 0.001f);
+      EXPECT_LE(changedSince(before).size(), 2u) << "r " << r << " from " << a;
+      display::clearScreen();
+      before = snapshot();
+      display::drawCircle(cx, cy, r, 15, a + 0.001f, a);
+      EXPECT_GE(changedSince(before).size(), full - 2) << "r " << r << " to " << a;
+    }
+  }
+}
+
 TEST_F(DisplayDraw, AspectAboveOneMakesTheRadiusVertical) {
   const int cx = 320, cy = 240;
   const auto before = snapshot();

@@ -63,7 +63,8 @@ std::size_t arcLength(std::size_t outlineSize, std::size_t first, std::size_t la
   if (span >= full) return outlineSize;
   const std::size_t count = (last + outlineSize - first) % outlineSize + 1;
   // An arc of more than half the circle whose ends fall on one pixel is all of it.
-  return count == 1 && span > std::numbers::pi ? outlineSize : count;
+  if (count == 1 && span > std::numbers::pi) return outlineSize;
+  return count;
 }
 
 }  // namespace
