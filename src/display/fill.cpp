@@ -28,7 +28,7 @@ std::uint64_t closedBytes(std::uint64_t pixels, std::uint64_t borderBytes) {
   return isBorder | (pixels & kHighBits);
 }
 
-// A run of reached pixels on row `y`; row y + dy still has to be scanned below it.
+// A run of reached pixels on row `y`; row y + dy beside it is still to be scanned.
 struct Segment {
   int y, left, right, dy;
 };
