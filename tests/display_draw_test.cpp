@@ -461,6 +461,40 @@ TEST_F(DisplayDraw, DiscsCutByChordsEndingOnTheCircleHoldTheirFills) {
   }
 }
 
+// The tantalum bead: a body arc with a gap on the left whose ends lie on the rounded
+// end of the lead stub, band borders ending next to the circle, a dot crossed by a
+// dashed pointer. Each region's fill stays inside it.
+TEST_F(DisplayDraw, TantalumBodyIsClosedAcrossItsGap) {
+  display::setViewport(30, 50, 580, 200);
+  display::drawCircle(240, 75, 70, 15, 1.1f * kPi, 0.9f * kPi);
+  display::drawCircle(170, 75, 22, 15, 3 * kPi / 2, kPi / 2);
+  display::drawLine(140, 53, 170, 53, 15);
+  display::drawLine(140, 97, 170, 97, 15);
+  display::drawLine(210, 13, 210, 137, 15);
+  display::drawLine(270, 13, 270, 137, 15);
+  display::drawCircle(240, 100, 17, 15);
+  display::drawLine(240, 100, 300, 150, 15, LineShape::line, 0xF0F0);
+  const struct {
+    const char* name;
+    int x, y, colour;
+    std::size_t most;
+  } regions[] = {
+      {"band A", 280, 50, 4, 4000},
+      {"band B", 230, 50, 5, 8500},
+      {"dot", 230, 90, 6, 1000},
+      {"band U", 190, 50, 7, 4000},
+  };
+  for (const auto& region : regions) {
+    const auto before = snapshot();
+    display::floodFill(region.x, region.y, region.colour, 15);
+    const std::size_t filled = changedSince(before).size();
+    EXPECT_GT(filled, 0u) << region.name;
+    EXPECT_LE(filled, region.most) << region.name << " leaks";
+  }
+  EXPECT_EQ(display::pointColour(160, 75), 0) << "the stub stays open and unfilled";
+  EXPECT_EQ(display::pointColour(100, 75), 0) << "outside the body";
+}
+
 // The title screen's diagonal resistor and drop-shaped capacitor: arcs of radius 40
 // from 13 pi / 8 to 3 pi / 4 cut the body into bands, an elliptic arc of aspect 1.7
 // forms the drop. Every fill must stay inside its outline.
