@@ -1,0 +1,177 @@
+// farbcode in a terminal, as a user meets it: run in tmux, driven with keys, read
+// back as text and colours; on every way out the terminal is as it was before.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "process_watch.h"
+#include "program_keys.h"
+#include "tmux_session.h"
+
+namespace {
+
+using namespace frontend_test;
+
+std::vector<std::string> tmuxNames(const Keys& keys) {
+  std::vector<std::string> names;
+  for (const Key& key : keys) names.emplace_back(key.tmux);
+  return names;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// farbcode started by a shell that notes the terminal's modes before and after it,
+// its process id and its exit status, then stays so that the pane can be inspected.
+class TerminalRun {
+ public:
+  explicit TerminalRun(const std::string& arguments, const std::string& term = "tmux-256color",
+                       int width = 80, int height = 30)
+      : dir_(temporaryDirectory()), session_(writeScripts(arguments, term), width, height) {}
+
+  TmuxSession& session() { return session_; }
+  int pid() {
+    waitForFile(dir_ + "/pid");
+    return std::stoi(slurp(dir_ + "/pid"));
+  }
+  // The exit status, once farbcode has ended.
+  int status() {
+    if (!waitForFile(dir_ + "/status")) return -1;
+    return std::stoi(slurp(dir_ + "/status"));
+  }
+  std::string modesBefore() const { return slurp(dir_ + "/before"); }
+  std::string modesAfter() const { return slurp(dir_ + "/after"); }
+  std::string errors() const { return slurp(dir_ + "/stderr"); }
+
+ private:
+  // The command for the pane: a script around one that becomes farbcode.
+  std::string writeScripts(const std::string& arguments, const std::string& term) const {
+    std::ofstream(dir_ + "/farbcode.sh")
+        << "echo $$ > " << dir_ << "/pid\n"
+        << "exec " FARBCODE_BINARY " " << arguments << " 2> " << dir_ << "/stderr\n";
+    std::ofstream(dir_ + "/run.sh") << "export TERM=" << term << "\n"
+                                    << "stty -g > " << dir_ << "/before\n"
+                                    << "sh " << dir_ << "/farbcode.sh\n"
+                                    << "echo $? > " << dir_ << "/status.tmp\n"
+                                    << "stty -g > " << dir_ << "/after\n"
+                                    << "mv " << dir_ << "/status.tmp " << dir_ << "/status\n"
+                                    << "exec sleep 600\n";
+    return "sh " + dir_ + "/run.sh";
+  }
+
+  std::string dir_;
+  TmuxSession session_;
+};
+
+void expectTerminalRestored(TerminalRun& run, const char* how) {
+  EXPECT_EQ(run.modesAfter(), run.modesBefore()) << how << ": terminal modes";
+  EXPECT_EQ(run.session().paneFormat("#{alternate_on}"), "0") << how << ": alternate screen left";
+  EXPECT_EQ(run.session().paneFormat("#{cursor_flag}"), "1") << how << ": cursor visible";
+}
+
+TEST(Terminal, ShowsTheScreensTheKeysLeadTo) {
+  TerminalRun run("--frontend terminal");
+  ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << run.session().screen();
+  EXPECT_EQ(run.session().paneFormat("#{alternate_on}"), "1");
+  run.session().sendKeys(tmuxNames(kToStandardResistorScreen + kYellowVioletRed));
+  ASSERT_TRUE(run.session().waitForText(kYellowVioletRedText)) << run.session().screen();
+  const std::string screen = run.session().screen();
+  EXPECT_NE(screen.find(kResistorScreenText), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ring B : Farbe = gelb"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ring D : Farbe = rot"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("kOhm"), std::string::npos) << screen;
+  run.session().sendKeys({"Escape"});
+  EXPECT_EQ(run.status(), 0);
+}
+
+// With direct colour the terminal gets the palette's colours exactly: the yellow ring,
+// "gelb" of the resistor palette, 6-bit levels (59, 52, 0), is 8-bit (239, 210, 0).
+TEST(Terminal, DirectColourIsExact) {
+  TerminalRun run("--frontend terminal", "xterm-direct");
+  ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << run.session().screen();
+  run.session().sendKeys(tmuxNames(kToStandardResistorScreen + Keys{kUp, kUp, kUp, kUp}));
+  ASSERT_TRUE(run.session().waitForText("gelb")) << run.session().screen();
+  const std::string colours = run.session().screenWithColours();
+  std::istringstream rows(colours);
+  std::string row;
+  for (int r = 0; r < 8 && std::getline(rows, row);) ++r;  // the ring's middle, row 8
+  EXPECT_NE(row.find(";2;239;210;0m"), std::string::npos) << "yellow ring: " << row;
+  run.session().sendKeys({"Escape"});
+  EXPECT_EQ(run.status(), 0);
+}
+
+TEST(Terminal, EveryWayOutRestoresTheTerminal) {
+  struct Way {
+    const char* name;
+    Keys keys;  // after the title screen showed
+    int signal;
+    int status;
+  };
+  const Way ways[] = {
+      {"Quit", kToQuit, 0, 0},
+      {"Esc on a ring", kToStandardResistorScreen + Keys{kEsc}, 0, 0},
+      {"SIGTERM", {}, SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", {}, SIGHUP, 128 + SIGHUP},
+      {"SIGINT", {}, SIGINT, 128 + SIGINT},
+  };
+  for (const Way& way : ways) {
+    TerminalRun run("--frontend terminal");
+    ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << way.name;
+    run.session().sendKeys(tmuxNames(way.keys));
+    if (way.signal != 0) kill(run.pid(), way.signal);
+    EXPECT_EQ(run.status(), way.status) << way.name;
+    expectTerminalRestored(run, way.name);
+  }
+}
+
+TEST(Terminal, ClosedInputEndsWithAMessage) {
+  TerminalRun run("--frontend terminal < /dev/null");
+  EXPECT_EQ(run.status(), 1);
+  EXPECT_NE(run.errors().find("Standardeingabe"), std::string::npos) << run.errors();
+  expectTerminalRestored(run, "closed input");
+}
+
+TEST(Terminal, ATooSmallTerminalShowsANoticeUntilItGrowsAgain) {
+  TerminalRun run("--frontend terminal");
+  ASSERT_TRUE(run.session().waitForText(kTitleScreenText));
+  run.session().resize(20, 5);
+  EXPECT_TRUE(run.session().waitForText("80x30")) << run.session().screen();
+  run.session().resize(80, 30);
+  EXPECT_TRUE(run.session().waitForText(kTitleScreenText)) << run.session().screen();
+  run.session().sendKeys({"Space"});
+  ASSERT_TRUE(run.session().waitForText(kMenuText)) << run.session().screen();
+  run.session().resize(60, 20);
+  EXPECT_TRUE(run.session().waitForText("80x25")) << "text mode needs 80x25";
+  run.session().resize(80, 25);
+  EXPECT_TRUE(run.session().waitForText(kMenuText)) << run.session().screen();
+  run.session().sendKeys(tmuxNames({kRight, kRight, kEnter}));
+  EXPECT_EQ(run.status(), 0);
+}
+
+TEST(Terminal, TypeAheadAndSnapshots) {
+  const std::string dir = temporaryDirectory();
+  TerminalRun run("--frontend terminal --keys " +
+                  shellQuoted(asScript(kToStandardResistorScreen + kYellowVioletRed) +
+                              " snap:" + dir + "/ring.png text:" + dir + "/ring.txt Esc"));
+  EXPECT_EQ(run.status(), 0);
+  EXPECT_NE(slurp(dir + "/ring.txt").find(kYellowVioletRedText), std::string::npos);
+  EXPECT_FALSE(slurp(dir + "/ring.png").empty());
+}
+
+TEST(Terminal, WaitingForAKeyUsesNoCpu) {
+  TerminalRun run("--frontend terminal");
+  ASSERT_TRUE(run.session().waitForText(kTitleScreenText));
+  const double used = cpuSecondsOver(run.pid(), std::chrono::seconds(3));
+  EXPECT_LT(used, 0.1);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// A program in a tmux pane of its own tmux server, driven as a user would: keys sent,
+// the screen read back as text or with its colours, the pane resized.
+#include <string>
+#include <vector>
+
+namespace frontend_test {
+
+class TmuxSession {
+ public:
+  // Starts `command` (run by sh) in a detached pane of the given size.
+  TmuxSession(const std::string& command, int width, int height);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  void sendKeys(const std::vector<std::string>& tmuxKeyNames);
+  std::string screen() const;             // the pane as plain text
+  std::string screenWithColours() const;  // with the SGR sequences of its colours
+  // A tmux format of the pane, e.g. "#{alternate_on}".
+  std::string paneFormat(const std::string& format) const;
+  void resize(int width, int height);
+  // Waits (up to 10 s) until the pane shows `text`; false if it never does.
+  bool waitForText(const std::string& text) const;
+
+ private:
+  std::string tmux(const std::string& arguments) const;
+  std::string socket_;
+};
+
+// Runs a shell command and returns what it printed on standard output.
+std::string shellOutput(const std::string& command);
+// The string in single quotes for sh.
+std::string shellQuoted(const std::string& text);
+
+}  // namespace frontend_test
