@@ -461,6 +461,33 @@ TEST_F(DisplayDraw, DiscsCutByChordsEndingOnTheCircleHoldTheirFills) {
   }
 }
 
+// The small sketch of the tubular capacitor: a half disc with its diameter, straight
+// and slanted lines that the band borders must meet. Each band's fill stays inside it.
+TEST_F(DisplayDraw, TubularCapacitorSketchBandsAreClosed) {
+  const float pi = 3.141593f;
+  display::setViewport(30, 50, 580, 200);
+  display::drawCircle(32, 75, 30, 15, -pi / 2, -3 * pi / 2);
+  const int lines[][4] = {{32, 45, 100, 45},   {100, 45, 150, 10},   {150, 10, 180, 10},
+                          {32, 105, 100, 105}, {100, 105, 150, 115}, {150, 115, 180, 115},
+                          {62, 45, 62, 105},   {92, 45, 92, 105},    {122, 29, 122, 110},
+                          {180, 10, 180, 32},  {180, 115, 180, 93}};
+  for (const auto& l : lines) display::drawLine(l[0], l[1], l[2], l[3], 15);
+  display::drawCircle(180, 62, 30, 15, pi / 2, 3 * pi / 2);
+  const struct {
+    const char* name;
+    int x, y;
+    std::size_t most;
+  } rings[] = {{"A", 30, 75, 1500}, {"B", 33, 75, 2000}, {"C", 63, 75, 2000}, {"D", 93, 75, 2600}};
+  for (const auto& ring : rings) {
+    const auto before = snapshot();
+    display::floodFill(ring.x, ring.y, 4, 15);
+    const std::size_t filled = changedSince(before).size();
+    EXPECT_GT(filled, 0u) << "ring " << ring.name;
+    EXPECT_LE(filled, ring.most) << "ring " << ring.name << " leaks";
+  }
+  EXPECT_EQ(display::pointColour(140, 62), 0) << "the base is never filled";
+}
+
 // The tantalum bead: a body arc with a gap on the left whose ends lie on the rounded
 // end of the lead stub, band borders ending next to the circle, a dot crossed by a
 // dashed pointer. Each region's fill stays inside it.
