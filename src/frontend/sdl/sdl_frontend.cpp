@@ -56,11 +56,25 @@ bool anyBlinkingCharacter(const pc::Machine& m) {
   return false;
 }
 
+// SDL falls back to drivers that show nothing (offscreen, dummy); a window nobody can
+// see is no window, unless SDL_VIDEODRIVER asked for that driver by name.
+bool showsNothing(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return false;
+  return driver == nullptr || SDL_strcmp(driver, "offscreen") == 0 ||
+         SDL_strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
   setDesktopHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
+  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    throw std::runtime_error("kein Bildschirm für ein Fenster");
+  }
   const int scale = initialScale();
   window_ = SDL_CreateWindow("farbcode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kBaseWidth * scale, kBaseHeight * scale,

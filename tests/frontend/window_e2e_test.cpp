@@ -1,0 +1,106 @@
+// farbcode in a real window on a virtual X display, as a user meets it: typed keys
+// (xdotool) lead to the screen they should, the window shows exactly that picture,
+// closing the window ends the program, and waiting for a key costs no CPU.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "process_watch.h"
+#include "program_keys.h"
+#include "tmux_session.h"
+#include "x_display.h"
+
+namespace {
+
+using namespace frontend_test;
+
+// What the headless frontend shows after the same keys: the picture to expect.
+Picture expectedAfter(const Keys& keys) {
+  const std::string png = temporaryDirectory() + "/expected.png";
+  FarbcodeProcess headless(
+      {"--frontend", "headless", "--keys", asScript(keys), "--screenshot", png}, {});
+  headless.waitForExit();
+  return readPng(png);
+}
+
+void typeInto(const VirtualDisplay& display, Window window, const Keys& keys) {
+  std::string names;
+  for (const Key& key : keys) names += std::string(" ") + key.xdotool;
+  shellOutput("DISPLAY=" + display.name() + " xdotool windowfocus --sync " +
+              std::to_string(window) + " key --delay 40" + names);
+}
+
+// The window's content once it is `expected`, or what it showed last.
+Picture waitForPicture(VirtualDisplay& display, Window window, const Picture& expected) {
+  Picture shown;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    shown = display.windowPicture(window);
+    if (shown == expected) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return shown;
+}
+
+class Window_ : public testing::Test {
+ protected:
+  VirtualDisplay display;
+  // Without --frontend: a display is there, so farbcode opens its window.
+  FarbcodeProcess farbcode{{}, {"DISPLAY=" + display.name(), "WAYLAND_DISPLAY="}};
+  Window window = display.waitForWindow("farbcode");
+};
+
+TEST_F(Window_, ShowsTheScreenTheTypedKeysLeadTo) {
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  const Keys keys = kToStandardResistorScreen + kYellowVioletRed;
+  const Picture expected = expectedAfter(keys);
+  ASSERT_EQ(expected.width, 640);
+  typeInto(display, window, keys);
+  const Picture shown = waitForPicture(display, window, expected);
+  EXPECT_EQ(shown.width, 640);
+  EXPECT_EQ(shown.height, 480);
+  EXPECT_TRUE(shown == expected) << "the window does not show the yellow-violet-red resistor";
+  typeInto(display, window, {kEsc});
+  EXPECT_EQ(farbcode.waitForExit(), 0);
+}
+
+TEST_F(Window_, ClosingTheWindowEndsTheProgramWithStatusZero) {
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  display.closeWindow(window);
+  EXPECT_EQ(farbcode.waitForExit(), 0);
+}
+
+TEST_F(Window_, WaitingForAKeyUsesNoCpu) {
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  waitForPicture(display, window, expectedAfter({}));  // the title screen, waiting for a key
+  EXPECT_LT(cpuSecondsOver(farbcode.pid(), std::chrono::seconds(3)), 0.1);
+}
+
+TEST(WindowTypeAhead, KeysAndSnapshotsWorkInTheWindow) {
+  VirtualDisplay display;
+  const std::string dir = temporaryDirectory();
+  FarbcodeProcess farbcode(
+      {"--frontend", "sdl", "--keys",
+       asScript(kToStandardResistorScreen + kYellowVioletRed) + " text:" + dir + "/ring.txt Esc"},
+      {"DISPLAY=" + display.name()});
+  EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
+  std::ifstream text(dir + "/ring.txt");
+  std::ostringstream ring;
+  ring << text.rdbuf();
+  EXPECT_NE(ring.str().find(kYellowVioletRedText), std::string::npos) << ring.str();
+}
+
+TEST(FrontendChoice, WithoutDisplayOrTerminalTheMessageNamesTheHeadlessFrontend) {
+  FarbcodeProcess farbcode({}, {"DISPLAY=", "WAYLAND_DISPLAY="});
+  EXPECT_EQ(farbcode.waitForExit(), 2);
+  EXPECT_NE(farbcode.errors().find("--frontend headless --keys"), std::string::npos)
+      << farbcode.errors();
+}
+
+TEST(FrontendChoice, AWindowWithoutADisplayIsAMissingResource) {
+  FarbcodeProcess farbcode({"--frontend", "sdl"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
+  EXPECT_EQ(farbcode.waitForExit(), 2);
+  EXPECT_FALSE(farbcode.errors().empty());
+}
+
+}  // namespace
