@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "display/display.h"
 #include "display/ellipse.h"
+#include "display/raster.h"
 #include "pc/failure.h"
 
 namespace {
@@ -334,6 +336,31 @@ TEST(EllipseOutline, IsAClosedChainOnTheCurve) {
            it = std::adjacent_find(it + 1, sorted.end())) {
         ASSERT_TRUE(it->x == 0 || it->y == 0)
             << "rx " << rx << " ry " << ry << " twice " << it->x << "," << it->y;
+      }
+    }
+  }
+}
+
+// Clipping cuts a line without moving its pixels: a line drawn into a clip rectangle
+// is the same line drawn unclipped, cut to the rectangle, whatever its direction.
+TEST(RasterLine, ClippedLineIsTheUnclippedLineCut) {
+  constexpr int kSize = 200;
+  const display::ClipRect clip{60, 70, 139, 119};
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> coordinate(-50, kSize + 49);
+  for (int n = 0; n < 500; ++n) {
+    const int x1 = coordinate(rng), y1 = coordinate(rng), x2 = coordinate(rng),
+              y2 = coordinate(rng);
+    // The unclipped line on a plane large enough for it, shifted by 50.
+    std::vector<std::uint8_t> whole((kSize + 100) * (kSize + 100), 0), cut(kSize * kSize, 0);
+    display::rasterLine({whole.data(), kSize + 100, kSize + 100, {0, 0, kSize + 99, kSize + 99}},
+                        x1 + 50, y1 + 50, x2 + 50, y2 + 50, 15, 0xF0F0);
+    display::rasterLine({cut.data(), kSize, kSize, clip}, x1, y1, x2, y2, 15, 0xF0F0);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const bool expected = clip.contains(x, y) && whole[(y + 50) * (kSize + 100) + x + 50] == 15;
+        ASSERT_EQ(cut[y * kSize + x] == 15, expected)
+            << "line " << x1 << "," << y1 << " - " << x2 << "," << y2 << " at " << x << "," << y;
       }
     }
   }
