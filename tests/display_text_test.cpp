@@ -154,6 +154,12 @@ TEST_F(DisplayText, KeysAndWaits) {
   EXPECT_EQ(display::readCharWait(), '\0');
   EXPECT_EQ(display::readCharWait(), 'H');  // the key number of cursor up comes second
   EXPECT_EQ(display::readKeyNoWait(), "y");
+  machine.keyboard.push(std::string{'\0', 59});
+  machine.keyboard.push("n");
+  EXPECT_EQ(display::readCharWait(), '\0');
+  EXPECT_EQ(display::readKeyWait(), "n");  // a whole-key read drops the half-read F1
+  machine.keyboard.push("y");
+  EXPECT_EQ(display::readCharWait(), 'y');
   EXPECT_EQ(display::readKeyNoWait(), "");
   const auto before = machine.clock.now();
   display::waitSecondsOrKey(3);  // no frontend: the virtual clock runs out the wait

@@ -65,8 +65,9 @@ TEST(KeyScript, ReadsCommandTokens) {
 }
 
 TEST(KeyScript, RejectsUnknownTokensByName) {
-  for (const char* bad : {"Foo", "Up Sapce", "wait:x", "wait:-1", "mouse:1", "click:middle",
-                          "snap:", "\"open", "Ctrl+1", "\"€\""}) {
+  for (const char* bad :
+       {"Foo", "Up Sapce", "wait:x", "wait:-1", "mouse:1", "mouse:40000,0", "mouse:2000000000,0",
+        "click:middle", "snap:", "\"open", "Ctrl+1", "\"€\""}) {
     try {
       parseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;

@@ -121,6 +121,9 @@ TEST(MouseDriver, MovesAtTheMickeyRatioAndClampsToTheScreen) {
   m.mouse.move(-100000, 100000);
   EXPECT_EQ(m.mouse.x(), 0);
   EXPECT_EQ(m.mouse.y(), 199);
+  m.mouse.move(2000000000, -2000000000);  // no overflow however large the motion
+  EXPECT_EQ(m.mouse.x(), 639);
+  EXPECT_EQ(m.mouse.y(), 0);
 }
 
 }  // namespace

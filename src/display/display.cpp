@@ -227,12 +227,14 @@ void loadPalette(std::span<const std::int32_t> colours, std::size_t first) {
 }
 
 std::string readKeyNoWait() {
+  hasPendingScanCode = false;  // a whole-key read ends a half-read special key
   pc::Machine& m = machine();
   if (m.keyboard.empty()) m.pump(std::chrono::milliseconds(0));
   return m.keyboard.pop();
 }
 
 std::string readKeyWait() {
+  hasPendingScanCode = false;
   pc::Machine& m = machine();
   while (m.keyboard.empty()) m.pump(std::nullopt);
   return m.keyboard.pop();
@@ -243,7 +245,9 @@ char readCharWait() {
     hasPendingScanCode = false;
     return pendingScanCode;
   }
-  const std::string key = readKeyWait();
+  pc::Machine& m = machine();
+  while (m.keyboard.empty()) m.pump(std::nullopt);
+  const std::string key = m.keyboard.pop();
   if (key.size() == 2) {
     pendingScanCode = key[1];
     hasPendingScanCode = true;

@@ -1,6 +1,7 @@
 #include "pc/mouse_driver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace pc {
 
@@ -16,13 +17,15 @@ void MouseDriver::setVirtualScreen(int width, int height) {
 }
 
 void MouseDriver::move(int mickeysX, int mickeysY) {
-  remainderX_ += mickeysX * 8;
-  remainderY_ += mickeysY * 8;
-  const int pixelsX = remainderX_ / ratioX_;
-  const int pixelsY = remainderY_ / ratioY_;
-  remainderX_ -= pixelsX * ratioX_;
-  remainderY_ -= pixelsY * ratioY_;
-  setPosition(x_ + pixelsX, y_ + pixelsY);
+  // 64-bit sums: any motion a device reports moves at most across the whole screen.
+  const std::int64_t sumX = remainderX_ + std::int64_t{mickeysX} * 8;
+  const std::int64_t sumY = remainderY_ + std::int64_t{mickeysY} * 8;
+  const std::int64_t pixelsX = sumX / ratioX_;
+  const std::int64_t pixelsY = sumY / ratioY_;
+  remainderX_ = static_cast<int>(sumX - pixelsX * ratioX_);
+  remainderY_ = static_cast<int>(sumY - pixelsY * ratioY_);
+  setPosition(static_cast<int>(std::clamp<std::int64_t>(x_ + pixelsX, -1, width_)),
+              static_cast<int>(std::clamp<std::int64_t>(y_ + pixelsY, -1, height_)));
 }
 
 void MouseDriver::serve(const Registers& in, Registers& out) {

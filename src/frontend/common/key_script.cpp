@@ -141,6 +141,8 @@ void parseOne(std::string_view token, std::vector<KeyToken>& out) {
     t.kind = KeyToken::Kind::mouse;
     t.dx = parseInt(arg.substr(0, comma), token);
     t.dy = parseInt(arg.substr(comma + 1), token);
+    // A mouse reports 16-bit motion counts.
+    if (t.dx < -32768 || t.dx > 32767 || t.dy < -32768 || t.dy > 32767) unknown(token);
   } else if (verb == "click") {
     t.kind = KeyToken::Kind::click;
     if (arg == "left") {
