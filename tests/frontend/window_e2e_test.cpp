@@ -42,11 +42,24 @@ Picture waitForPicture(VirtualDisplay& display, Window window, const Picture& ex
   return shown;
 }
 
+// The environment of a window run on `display`. Under the sanitizers, Mesa's GL driver
+// and libdbus keep allocations to the end that the leak checker would blame on us:
+// the software renderer and no session bus keep them out.
+std::vector<std::string> windowEnvironment(const VirtualDisplay& display) {
+  std::vector<std::string> environment{"DISPLAY=" + display.name(), "WAYLAND_DISPLAY="};
+#ifdef FARBCODE_SANITIZED
+  environment.push_back("SDL_RENDER_DRIVER=software");
+  environment.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+  environment.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+#endif
+  return environment;
+}
+
 class Window_ : public testing::Test {
  protected:
   VirtualDisplay display;
   // Without --frontend: a display is there, so farbcode opens its window.
-  FarbcodeProcess farbcode{{}, {"DISPLAY=" + display.name(), "WAYLAND_DISPLAY="}};
+  FarbcodeProcess farbcode{{}, windowEnvironment(display)};
   Window window = display.waitForWindow("farbcode");
 };
 
@@ -61,13 +74,13 @@ TEST_F(Window_, ShowsTheScreenTheTypedKeysLeadTo) {
   EXPECT_EQ(shown.height, 480);
   EXPECT_TRUE(shown == expected) << "the window does not show the yellow-violet-red resistor";
   typeInto(display, window, {kEsc});
-  EXPECT_EQ(farbcode.waitForExit(), 0);
+  EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
 }
 
 TEST_F(Window_, ClosingTheWindowEndsTheProgramWithStatusZero) {
   ASSERT_NE(window, 0u) << farbcode.errors();
   display.closeWindow(window);
-  EXPECT_EQ(farbcode.waitForExit(), 0);
+  EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
 }
 
 TEST_F(Window_, WaitingForAKeyUsesNoCpu) {
@@ -82,7 +95,7 @@ TEST(WindowTypeAhead, KeysAndSnapshotsWorkInTheWindow) {
   FarbcodeProcess farbcode(
       {"--frontend", "sdl", "--keys",
        asScript(kToStandardResistorScreen + kYellowVioletRed) + " text:" + dir + "/ring.txt Esc"},
-      {"DISPLAY=" + display.name()});
+      windowEnvironment(display));
   EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
   std::ifstream text(dir + "/ring.txt");
   std::ostringstream ring;
