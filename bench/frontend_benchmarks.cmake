@@ -1,0 +1,11 @@
+# Benchmarks of the window and terminal frontends (included by bench/CMakeLists.txt).
+if(TARGET farbcode_frontend_sdl)
+  farbcode_benchmark(bench_frontend_window frontend_window_bench.cpp)
+  target_link_libraries(bench_frontend_window PRIVATE farbcode_frontend_sdl)
+endif()
+if(TARGET farbcode_frontend_terminal)
+  farbcode_benchmark(bench_frontend_terminal frontend_terminal_bench.cpp)
+  target_link_libraries(bench_frontend_terminal PRIVATE util)
+  target_compile_definitions(bench_frontend_terminal PRIVATE FARBCODE_BINARY="$<TARGET_FILE:farbcode>")
+  add_dependencies(bench_frontend_terminal farbcode)
+endif()
