@@ -33,11 +33,11 @@ ChosenFrontend window(const FrontendRequest& request) {
     return {std::make_unique<frontend::sdl::SdlFrontend>(request.script, mouse), mouseFor(request),
             pc::Clock::Kind::real};
   } catch (const std::runtime_error& e) {
-    throw UsageError(std::string("no window: ") + e.what());
+    throw UsageError(std::string("kein Fenster: ") + e.what());
   }
 #else
   (void)request;
-  throw UsageError("this farbcode was built without the window (sdl) frontend");
+  throw UsageError("dieses farbcode wurde ohne Fenster (SDL) gebaut");
 #endif
 }
 
@@ -48,11 +48,11 @@ ChosenFrontend terminal(const FrontendRequest& request) {
     return {std::make_unique<frontend::terminal::TerminalFrontend>(request.script),
             pc::MouseSetup::none, pc::Clock::Kind::real};
   } catch (const std::runtime_error& e) {
-    throw UsageError(std::string("no terminal: ") + e.what());
+    throw UsageError(std::string("kein Terminal: ") + e.what());
   }
 #else
   (void)request;
-  throw UsageError("this farbcode was built without the terminal frontend");
+  throw UsageError("dieses farbcode wurde ohne Terminal (ncurses) gebaut");
 #endif
 }
 
@@ -83,7 +83,7 @@ ChosenFrontend chooseFrontend(const FrontendRequest& request) {
   }
   if (onTerminal()) return terminal(request);
   throw UsageError(
-      "no screen to show farbcode on; run it in a terminal or a desktop session, or use "
+      "kein Bildschirm: farbcode braucht ein Terminal oder eine Desktop-Sitzung, sonst "
       "--frontend headless --keys ...");
 }
 

@@ -122,6 +122,8 @@ TEST(Terminal, EveryWayOutRestoresTheTerminal) {
       {"SIGTERM", {}, SIGTERM, 128 + SIGTERM},
       {"SIGHUP", {}, SIGHUP, 128 + SIGHUP},
       {"SIGINT", {}, SIGINT, 128 + SIGINT},
+      {"SIGSEGV, a crash", {}, SIGSEGV, 128 + SIGSEGV},
+      {"SIGABRT, a failed assertion", {}, SIGABRT, 128 + SIGABRT},
   };
   for (const Way& way : ways) {
     TerminalRun run("--frontend terminal");

@@ -185,8 +185,15 @@ void SdlFrontend::toggleFullScreen() {
 bool SdlFrontend::handleMouse(const SDL_Event& event, pc::Machine& machine) {
   if (mouse_ != MouseUse::installed) return false;
   if (event.type == SDL_MOUSEMOTION) {
-    const double perDotX = static_cast<double>(picture_.width) / machine.mouse.virtualWidth();
-    const double perDotY = static_cast<double>(picture_.height) / machine.mouse.virtualHeight();
+    // Motion comes in window coordinates, the picture is placed in output pixels
+    // (they differ on a high-resolution display).
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const double pointsX = outputWidth > 0 ? static_cast<double>(windowWidth) / outputWidth : 1;
+    const double pointsY = outputHeight > 0 ? static_cast<double>(windowHeight) / outputHeight : 1;
+    const double perDotX = picture_.width * pointsX / machine.mouse.virtualWidth();
+    const double perDotY = picture_.height * pointsY / machine.mouse.virtualHeight();
     const Mickeys m =
         motion_.mickeysFor(event.motion.xrel, event.motion.yrel, perDotX, perDotY,
                            machine.mouse.mickeysPerEightX(), machine.mouse.mickeysPerEightY());
