@@ -142,6 +142,15 @@ TEST(Terminal, ClosedInputEndsWithAMessage) {
   expectTerminalRestored(run, "closed input");
 }
 
+TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    TerminalRun run("--frontend terminal", term);
+    EXPECT_EQ(run.status(), 2) << term;
+    EXPECT_NE(run.errors().find(term), std::string::npos) << run.errors();
+    expectTerminalRestored(run, term);
+  }
+}
+
 TEST(Terminal, ATooSmallTerminalShowsANoticeUntilItGrowsAgain) {
   TerminalRun run("--frontend terminal");
   ASSERT_TRUE(run.session().waitForText(kTitleScreenText));

@@ -94,6 +94,15 @@ TerminalScreen::TerminalScreen() {
     throw std::runtime_error(std::string("das Terminal '") + std::getenv("TERM") +
                              "' ist unbekannt");
   }
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    if (savedModes_) tcsetattr(STDIN_FILENO, TCSANOW, &*savedModes_);
+    throw std::runtime_error(std::string("das Terminal '") + std::getenv("TERM") +
+                             "' kann den Cursor nicht setzen");
+  }
   if (has_colors()) {
     start_color();
     depth_ = depthForColourCount(COLORS);
