@@ -34,9 +34,10 @@ std::string slurp(const std::string& path) {
 // its process id and its exit status, then stays so that the pane can be inspected.
 class TerminalRun {
  public:
-  explicit TerminalRun(const std::string& arguments, const std::string& term = "tmux-256color",
-                       int width = 80, int height = 30)
-      : dir_(temporaryDirectory()), session_(writeScripts(arguments, term), width, height) {}
+  // `environment`: shell assignments for the run, the terminal type first.
+  explicit TerminalRun(const std::string& arguments,
+                       const std::string& environment = "TERM=tmux-256color")
+      : dir_(temporaryDirectory()), session_(writeScripts(arguments, environment), 80, 30) {}
 
   TmuxSession& session() { return session_; }
   int pid() {
@@ -54,11 +55,11 @@ class TerminalRun {
 
  private:
   // The command for the pane: a script around one that becomes farbcode.
-  std::string writeScripts(const std::string& arguments, const std::string& term) const {
+  std::string writeScripts(const std::string& arguments, const std::string& environment) const {
     std::ofstream(dir_ + "/farbcode.sh")
         << "echo $$ > " << dir_ << "/pid\n"
         << "exec " FARBCODE_BINARY " " << arguments << " 2> " << dir_ << "/stderr\n";
-    std::ofstream(dir_ + "/run.sh") << "export TERM=" << term << "\n"
+    std::ofstream(dir_ + "/run.sh") << "export " << environment << "\n"
                                     << "stty -g > " << dir_ << "/before\n"
                                     << "sh " << dir_ << "/farbcode.sh\n"
                                     << "echo $? > " << dir_ << "/status.tmp\n"
@@ -78,8 +79,9 @@ void expectTerminalRestored(TerminalRun& run, const char* how) {
   EXPECT_EQ(run.session().paneFormat("#{cursor_flag}"), "1") << how << ": cursor visible";
 }
 
+// Without --frontend, and with a display that does not answer, farbcode takes the terminal.
 TEST(Terminal, ShowsTheScreensTheKeysLeadTo) {
-  TerminalRun run("--frontend terminal");
+  TerminalRun run("", "TERM=tmux-256color DISPLAY=:31999 WAYLAND_DISPLAY=");
   ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << run.session().screen();
   EXPECT_EQ(run.session().paneFormat("#{alternate_on}"), "1");
   run.session().sendKeys(tmuxNames(kToStandardResistorScreen + kYellowVioletRed));
@@ -95,8 +97,9 @@ TEST(Terminal, ShowsTheScreensTheKeysLeadTo) {
 
 // With direct colour the terminal gets the palette's colours exactly: the yellow ring,
 // "gelb" of the resistor palette, 6-bit levels (59, 52, 0), is 8-bit (239, 210, 0).
+// A terminal that says so in COLORTERM gets the direct-colour form of its description.
 TEST(Terminal, DirectColourIsExact) {
-  TerminalRun run("--frontend terminal", "xterm-direct");
+  TerminalRun run("--frontend terminal", "TERM=xterm-256color COLORTERM=truecolor");
   ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << run.session().screen();
   run.session().sendKeys(tmuxNames(kToStandardResistorScreen + Keys{kUp, kUp, kUp, kUp}));
   ASSERT_TRUE(run.session().waitForText("gelb")) << run.session().screen();
@@ -143,11 +146,11 @@ TEST(Terminal, ClosedInputEndsWithAMessage) {
 }
 
 TEST(Terminal, ATerminalThatCannotShowTheScreenIsRefused) {
-  for (const char* term : {"dumb", "no-such-terminal"}) {
-    TerminalRun run("--frontend terminal", term);
+  for (const std::string term : {"dumb", "no-such-terminal"}) {
+    TerminalRun run("--frontend terminal", "TERM=" + term);
     EXPECT_EQ(run.status(), 2) << term;
     EXPECT_NE(run.errors().find(term), std::string::npos) << run.errors();
-    expectTerminalRestored(run, term);
+    expectTerminalRestored(run, term.c_str());
   }
 }
 
