@@ -65,14 +65,19 @@ bool showsNothing(const char* driver) {
          SDL_strcmp(driver, "dummy") == 0;
 }
 
+// Video is counted per user: the last one out shuts SDL down.
+void quitVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
   setDesktopHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
   if (showsNothing(SDL_GetCurrentVideoDriver())) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    quitVideo();
     throw std::runtime_error("kein Bildschirm für ein Fenster");
   }
   const int scale = initialScale();
@@ -81,7 +86,7 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     const std::runtime_error error = sdlError("kein Fenster");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    quitVideo();
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
@@ -117,8 +122,7 @@ void SdlFrontend::close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  SDL_Quit();
+  quitVideo();
 }
 
 std::chrono::milliseconds SdlFrontend::sinceStart() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 #include "frontend/common/bios_keys.h"
@@ -37,67 +38,41 @@ std::optional<Csi> parseParameters(std::string_view text) {
   return csi;
 }
 
+struct SequenceKey {
+  int code;  // the final byte, or the number before "~"
+  std::uint8_t plain, withCtrl;
+};
+
+// "ESC [ ... final" and "ESC O final" (xterm, application mode).
+constexpr SequenceKey kFinalKeys[] = {
+    {'A', kUp, kUp},         {'B', kDown, kDown},         {'C', kRight, kCtrlRight},
+    {'D', kLeft, kCtrlLeft}, {'H', kHome, kCtrlHome},     {'F', kEnd, kCtrlEnd},
+    {'P', kF1, kF1},         {'Q', kF1 + 1, kF1 + 1},     {'R', kF1 + 2, kF1 + 2},
+    {'S', kF1 + 3, kF1 + 3}, {'Z', kShiftTab, kShiftTab},
+};
+
+// "ESC [ n ~" (vt220, tmux, rxvt); rxvt ends the Ctrl forms with "^" instead.
+constexpr SequenceKey kTildeKeys[] = {
+    {1, kHome, kCtrlHome},  {7, kHome, kCtrlHome},  {4, kEnd, kCtrlEnd},    {8, kEnd, kCtrlEnd},
+    {2, kIns, kIns},        {3, kDel, kDel},        {5, kPgUp, kCtrlPgUp},  {6, kPgDn, kCtrlPgDn},
+    {11, kF1, kF1},         {12, kF1 + 1, kF1 + 1}, {13, kF1 + 2, kF1 + 2}, {14, kF1 + 3, kF1 + 3},
+    {15, kF1 + 4, kF1 + 4}, {17, kF1 + 5, kF1 + 5}, {18, kF1 + 6, kF1 + 6}, {19, kF1 + 7, kF1 + 7},
+    {20, kF1 + 8, kF1 + 8}, {21, kF1 + 9, kF1 + 9}, {23, kF11, kF11},       {24, kF12, kF12},
+};
+
+template <std::size_t N>
+std::uint8_t lookUp(const SequenceKey (&table)[N], int code, bool ctrl) {
+  for (const SequenceKey& key : table) {
+    if (key.code == code) return ctrl ? key.withCtrl : key.plain;
+  }
+  return 0;
+}
+
 // The key of "ESC [ params final" or "ESC O final"; 0 for a sequence we do not know.
-unsigned char scanOfSequence(const Csi& csi, char final) {
-  const bool ctrl = csi.ctrl();
-  switch (final) {
-    case 'A':
-      return kUp;
-    case 'B':
-      return kDown;
-    case 'C':
-      return ctrl ? kCtrlRight : kRight;
-    case 'D':
-      return ctrl ? kCtrlLeft : kLeft;
-    case 'H':
-      return ctrl ? kCtrlHome : kHome;
-    case 'F':
-      return ctrl ? kCtrlEnd : kEnd;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return static_cast<unsigned char>(kF1 + final - 'P');
-    case 'Z':
-      return kShiftTab;
-    case '~':
-      break;
-    default:
-      return 0;
-  }
-  switch (csi.number) {
-    case 1:
-    case 7:
-      return ctrl ? kCtrlHome : kHome;
-    case 4:
-    case 8:
-      return ctrl ? kCtrlEnd : kEnd;
-    case 2:
-      return kIns;
-    case 3:
-      return kDel;
-    case 5:
-      return ctrl ? kCtrlPgUp : kPgUp;
-    case 6:
-      return ctrl ? kCtrlPgDn : kPgDn;
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return functionKeyScan(csi.number - 10);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return functionKeyScan(csi.number - 11);
-    case 23:
-    case 24:
-      return functionKeyScan(csi.number - 12);
-    default:
-      return 0;
-  }
+std::uint8_t scanOfSequence(const Csi& csi, char final) {
+  if (final == '~' || final == '^')
+    return lookUp(kTildeKeys, csi.number, csi.ctrl() || final == '^');
+  return lookUp(kFinalKeys, final, csi.ctrl());
 }
 
 bool isLetter(char c) {
@@ -161,7 +136,11 @@ std::size_t KeyDecoder::decodeEscape(std::size_t at, bool complete) {
   const char second = rest[1];
   if (second == 'O') {  // SS3: cursor keys in application mode, F1 to F4
     if (rest.size() < 3) return complete ? lone() : 0;
-    if (const unsigned char scan = scanOfSequence(Csi{}, rest[2])) {
+    const char final = rest[2];
+    const bool rxvtCtrl = final >= 'a' && final <= 'd';  // rxvt's Ctrl+cursor keys
+    const Csi csi{1, rxvtCtrl ? 5 : 1};
+    if (const unsigned char scan =
+            scanOfSequence(csi, rxvtCtrl ? static_cast<char>(final - 32) : final)) {
       keys_.push_back(pc::extendedKey(scan));
     }
     return 3;
