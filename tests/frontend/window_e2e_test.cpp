@@ -31,11 +31,23 @@ void typeInto(const VirtualDisplay& display, Window window, const Keys& keys) {
               std::to_string(window) + " key --delay 40" + names);
 }
 
-// The window's content once it is `expected`, or what it showed last.
+// The part of the window the emulated screen fills: centred, at its own size.
+Picture centre(const Picture& window, int width, int height) {
+  Picture part{width, height, {}};
+  const int left = (window.width - width) / 2, top = (window.height - height) / 2;
+  if (left < 0 || top < 0) return window;
+  for (int y = top; y < top + height; ++y) {
+    const auto row = window.rgb.begin() + (y * window.width + left) * 3;
+    part.rgb.insert(part.rgb.end(), row, row + width * 3);
+  }
+  return part;
+}
+
+// The emulated screen in the window once it is `expected`, or what it showed last.
 Picture waitForPicture(VirtualDisplay& display, Window window, const Picture& expected) {
   Picture shown;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    shown = display.windowPicture(window);
+    shown = centre(display.windowPicture(window), expected.width, expected.height);
     if (shown == expected) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

@@ -10,8 +10,10 @@
 namespace frontend::sdl {
 namespace {
 
-constexpr int kBaseWidth = 640;
-constexpr int kBaseHeight = 480;
+// The window starts at a whole multiple of text mode's 720x540 (its 720 dots at 4:3),
+// where 640x480 fits at the same multiple: both modes are scaled by whole numbers.
+constexpr int kBaseWidth = 720;
+constexpr int kBaseHeight = 540;
 
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -26,7 +28,7 @@ void setDesktopHints() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
 }
 
-// The largest whole multiple of 640x480 that fits the desktop with room to spare.
+// The largest whole multiple of the base size that fits the desktop with room to spare.
 int initialScale() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
