@@ -11,6 +11,7 @@
 
 #include "process_watch.h"
 #include "program_keys.h"
+#include "pty_run.h"
 #include "tmux_session.h"
 
 namespace {
@@ -179,6 +180,20 @@ TEST(Terminal, TypeAheadAndSnapshots) {
   EXPECT_EQ(run.status(), 0);
   EXPECT_NE(slurp(dir + "/ring.txt").find(kYellowVioletRedText), std::string::npos);
   EXPECT_FALSE(slurp(dir + "/ring.png").empty());
+}
+
+// Only what changed goes to the terminal: a ring step rewrites a few cells, a key the
+// screen ignores writes nothing.
+TEST(Terminal, WritesOnlyWhatChanged) {
+  PtyRun run(FARBCODE_BINARY, "xterm-256color");
+  ASSERT_GT(run.bytesUntilQuiet(), 0) << "the title screen";
+  run.bytesAfterTyping(" ");  // the menu
+  const long wholeScreen = run.bytesAfterTyping("\r");
+  const long ringStep = run.bytesAfterTyping("\x1b[A");
+  EXPECT_GT(wholeScreen, 2000) << "the resistor screen drawn whole";
+  EXPECT_GT(ringStep, 0);
+  EXPECT_LT(ringStep * 10, wholeScreen) << "a ring step is a small change";
+  EXPECT_EQ(run.bytesAfterTyping("x"), 0) << "the ring loop ignores x";
 }
 
 TEST(Terminal, WaitingForAKeyUsesNoCpu) {

@@ -1,0 +1,51 @@
+#include "pty_run.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace frontend_test {
+
+PtyRun::PtyRun(const std::string& binary, const std::string& term) {
+  winsize size{};
+  size.ws_row = 30;
+  size.ws_col = 80;
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ == 0) {
+    setenv("TERM", term.c_str(), 1);
+    execl(binary.c_str(), binary.c_str(), "--frontend", "terminal", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+PtyRun::~PtyRun() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    bytesUntilQuiet();
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+}
+
+long PtyRun::bytesUntilQuiet() {
+  long bytes = 0;
+  char buffer[65536];
+  pollfd output{master_, POLLIN, 0};
+  while (poll(&output, 1, 300) > 0) {
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    bytes += n;
+  }
+  return bytes;
+}
+
+long PtyRun::bytesAfterTyping(const std::string& keys) {
+  if (write(master_, keys.data(), keys.size()) < 0) return -1;
+  return bytesUntilQuiet();
+}
+
+}  // namespace frontend_test

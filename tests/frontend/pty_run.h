@@ -1,0 +1,26 @@
+#pragma once
+// farbcode in the terminal frontend on a pseudo-terminal of 80x30 cells, with every
+// byte it writes to the terminal counted.
+#include <string>
+
+namespace frontend_test {
+
+class PtyRun {
+ public:
+  // Starts the binary at `binary` with TERM set to `term`.
+  PtyRun(const std::string& binary, const std::string& term);
+  ~PtyRun();  // ends it with SIGTERM
+  PtyRun(const PtyRun&) = delete;
+  PtyRun& operator=(const PtyRun&) = delete;
+
+  // The bytes written until nothing more comes for 300 ms.
+  long bytesUntilQuiet();
+  // Types `keys` (as the terminal sends them), then counts as bytesUntilQuiet.
+  long bytesAfterTyping(const std::string& keys);
+
+ private:
+  int master_ = -1;
+  int pid_ = -1;
+};
+
+}  // namespace frontend_test
