@@ -7,6 +7,7 @@
 
 #include "frontend/common/key_script.h"
 #include "frontend/sdl/sdl_frontend.h"
+#include "key_codes.h"
 #include "pc/failure.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
@@ -15,15 +16,10 @@ namespace {
 
 using frontend::sdl::MouseUse;
 using frontend::sdl::SdlFrontend;
+using frontend_test::ch;
+using frontend_test::ext;
 using std::chrono::milliseconds;
-using Keys = std::vector<std::string>;
-
-std::string ext(int scan) {
-  return pc::extendedKey(static_cast<unsigned char>(scan));
-}
-std::string ch(int code) {
-  return std::string(1, static_cast<char>(code));
-}
+using Keys = frontend_test::KeyCodes;
 
 // One event as SDL delivers it: a key press, or text typed.
 struct Event {

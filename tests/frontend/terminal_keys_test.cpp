@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "frontend/terminal/key_decoder.h"
+#include "key_codes.h"
 #include "pc/keyboard.h"
 
 namespace {
 
 using frontend::terminal::KeyDecoder;
-using Keys = std::vector<std::string>;
-
-std::string ext(int scan) {
-  return pc::extendedKey(static_cast<unsigned char>(scan));
-}
-std::string ch(int code) {
-  return std::string(1, static_cast<char>(code));
-}
+using frontend_test::ch;
+using frontend_test::ext;
+using Keys = frontend_test::KeyCodes;
 
 struct Sequence {
   const char* name;
