@@ -59,6 +59,15 @@ double cpuSecondsOver(int pid, std::chrono::seconds span) {
   return cpuSeconds(pid) - before;
 }
 
+std::vector<std::string> quietLibraries() {
+#ifdef FARBCODE_SANITIZED
+  return {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+          "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+#else
+  return {};
+#endif
+}
+
 FarbcodeProcess::FarbcodeProcess(const std::vector<std::string>& arguments,
                                  const std::vector<std::string>& environment)
     : dir_(temporaryDirectory()) {

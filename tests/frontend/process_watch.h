@@ -13,6 +13,11 @@ bool waitForFile(const std::string& path);
 // The CPU time (user + system) the process used over the next `span`.
 double cpuSecondsOver(int pid, std::chrono::seconds span);
 
+// Under the sanitizers, Mesa's GL driver and libdbus keep allocations to the end that
+// the leak checker would blame on farbcode: environment settings ("NAME=value") that
+// keep them out (the software renderer, no session bus). Empty in other builds.
+std::vector<std::string> quietLibraries();
+
 // farbcode started with arguments, extra environment ("NAME=value", or "NAME=" to
 // remove one), standard input from /dev/null and its output into files.
 class FarbcodeProcess {

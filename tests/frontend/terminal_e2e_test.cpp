@@ -82,7 +82,9 @@ void expectTerminalRestored(TerminalRun& run, const char* how) {
 
 // Without --frontend, and with a display that does not answer, farbcode takes the terminal.
 TEST(Terminal, ShowsTheScreensTheKeysLeadTo) {
-  TerminalRun run("", "TERM=tmux-256color DISPLAY=:31999 WAYLAND_DISPLAY=");
+  std::string environment = "TERM=tmux-256color DISPLAY=:31999 WAYLAND_DISPLAY=";
+  for (const std::string& setting : quietLibraries()) environment += " " + setting;
+  TerminalRun run("", environment);
   ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << run.session().screen();
   EXPECT_EQ(run.session().paneFormat("#{alternate_on}"), "1");
   run.session().sendKeys(tmuxNames(kToStandardResistorScreen + kYellowVioletRed));

@@ -54,16 +54,10 @@ Picture waitForPicture(VirtualDisplay& display, Window window, const Picture& ex
   return shown;
 }
 
-// The environment of a window run on `display`. Under the sanitizers, Mesa's GL driver
-// and libdbus keep allocations to the end that the leak checker would blame on us:
-// the software renderer and no session bus keep them out.
 std::vector<std::string> windowEnvironment(const VirtualDisplay& display) {
-  std::vector<std::string> environment{"DISPLAY=" + display.name(), "WAYLAND_DISPLAY="};
-#ifdef FARBCODE_SANITIZED
-  environment.push_back("SDL_RENDER_DRIVER=software");
-  environment.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
-  environment.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
-#endif
+  std::vector<std::string> environment = quietLibraries();
+  environment.push_back("DISPLAY=" + display.name());
+  environment.push_back("WAYLAND_DISPLAY=");
   return environment;
 }
 

@@ -36,28 +36,46 @@ Window findTitled(Display* display, Window parent, const std::string& title) {
   return found;
 }
 
-}  // namespace
-
-VirtualDisplay::VirtualDisplay() {
+// Starts Xvfb on display `number`; it writes the number to the pipe once it is ready.
+// False when it could not (the number is taken, for instance).
+bool startXvfb(int number, int& server) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-  server_ = fork();
-  if (server_ == 0) {
+  if (pipe(pipeFds) != 0) return false;
+  server = fork();
+  if (server == 0) {
     close(pipeFds[0]);
-    const std::string fd = std::to_string(pipeFds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", "-noreset", static_cast<char*>(nullptr));
+    const std::string display = ":" + std::to_string(number), fd = std::to_string(pipeFds[1]);
+    execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+           "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
-  char number[32] = {};
-  const ssize_t length = read(pipeFds[0], number, sizeof number - 1);
+  char ready[32] = {};
+  const ssize_t length = read(pipeFds[0], ready, sizeof ready - 1);
   close(pipeFds[0]);
-  if (length <= 0) throw std::runtime_error("Xvfb did not start");
-  name_ = ":" + std::string(number, static_cast<std::size_t>(length));
-  while (!name_.empty() && name_.back() == '\n') name_.pop_back();
-  display_ = XOpenDisplay(name_.c_str());
-  if (display_ == nullptr) throw std::runtime_error("cannot open display " + name_);
+  if (length > 0) return true;
+  waitpid(server, nullptr, 0);
+  server = -1;
+  return false;
+}
+
+}  // namespace
+
+// Tests run side by side, so each picks display numbers of its own and tries the next
+// where one is taken.
+VirtualDisplay::VirtualDisplay() {
+  for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
+    const int number = 100 + (getpid() * 13 + attempt * 37) % 900;
+    if (!startXvfb(number, server_)) continue;
+    name_ = ":" + std::to_string(number);
+    display_ = XOpenDisplay(name_.c_str());
+    if (display_ == nullptr) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+      server_ = -1;
+    }
+  }
+  if (display_ == nullptr) throw std::runtime_error("Xvfb did not start");
 }
 
 VirtualDisplay::~VirtualDisplay() {

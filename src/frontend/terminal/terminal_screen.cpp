@@ -9,12 +9,11 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <vector>
 
 #include "frontend/terminal/terminal_signals.h"
+#include "frontend/terminal/terminal_type.h"
 
 namespace frontend::terminal {
 namespace {
@@ -24,26 +23,6 @@ namespace {
 void chooseUtf8CharacterType() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-bool environmentClaimsDirectColour() {
-  const char* value = std::getenv("COLORTERM");
-  return value != nullptr &&
-         (std::strcmp(value, "truecolor") == 0 || std::strcmp(value, "24bit") == 0);
-}
-
-// The terminal descriptions to try: where the terminal says it takes direct colour but
-// its description does not, the direct-colour description of its family first.
-std::vector<std::string> terminalTypes() {
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') throw std::runtime_error("TERM ist nicht gesetzt");
-  std::vector<std::string> types;
-  const std::string name = term;
-  if (environmentClaimsDirectColour() && name.find("direct") == std::string::npos) {
-    types.push_back(name.substr(0, name.find('-')) + "-direct");
-  }
-  types.push_back(name);
-  return types;
 }
 
 // Terminal modes on top of curses' cbreak: Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the
@@ -86,23 +65,8 @@ TerminalScreen::TerminalScreen() {
   if (tcgetattr(STDIN_FILENO, &modes) == 0 || tcgetattr(STDOUT_FILENO, &modes) == 0) {
     savedModes_ = modes;
   }
-  for (const std::string& type : terminalTypes()) {
-    screen_ = newterm(type.c_str(), stdout, stdin);
-    if (screen_ != nullptr) break;
-  }
-  if (screen_ == nullptr) {
-    throw std::runtime_error(std::string("das Terminal '") + std::getenv("TERM") +
-                             "' ist unbekannt");
-  }
-  const char* cursorAddress = tigetstr("cup");
-  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
-    endwin();
-    delscreen(screen_);
-    screen_ = nullptr;
-    if (savedModes_) tcsetattr(STDIN_FILENO, TCSANOW, &*savedModes_);
-    throw std::runtime_error(std::string("das Terminal '") + std::getenv("TERM") +
-                             "' kann den Cursor nicht setzen");
-  }
+  screen_ = newterm(chooseTerminalType().c_str(), stdout, stdin);
+  if (screen_ == nullptr) throw std::runtime_error("das Terminal lässt sich nicht übernehmen");
   if (has_colors()) {
     start_color();
     depth_ = depthForColourCount(COLORS);
