@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 
+#include "display/display.h"
 #include "frontend/common/key_script.h"
 #include "frontend/sdl/sdl_frontend.h"
 #include "key_codes.h"
 #include "pc/failure.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
+#include "tmouse/TMOUSE.h"
 
 namespace {
 
@@ -178,45 +180,64 @@ TEST_F(SdlWindow, ClosingTheWindowEndsTheProgramWithStatusZero) {
   }
 }
 
-// Function 3 of interrupt 33h: position in CX, DX, buttons in BX.
-pc::Registers mouseState(pc::Machine& machine) {
-  pc::Registers in{}, out{};
-  in.ax = 3;
-  machine.callInterrupt(0x33, in, out);
-  return out;
-}
-
-void setMouseRatio(pc::Machine& machine, int x, int y) {
-  pc::Registers in{}, out{};
-  in.ax = 0x0F;
-  in.cx = static_cast<std::uint16_t>(x);
-  in.dx = static_cast<std::uint16_t>(y);
-  machine.callInterrupt(0x33, in, out);
-}
-
-TEST_F(SdlWindow, MouseMotionAndButtonsReachTheDriver) {
-  machine.setMode(12, 0, 0);
-  window.pump(machine, milliseconds(0));  // shows 640x480 in the 640x480 window: one pixel a dot
-  setMouseRatio(machine, 30, 20);
-  const pc::Registers before = mouseState(machine);
+void pushMotion(int dx, int dy) {
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
-  motion.motion.xrel = 40;
-  motion.motion.yrel = -24;
+  motion.motion.xrel = dx;
+  motion.motion.yrel = dy;
   SDL_PushEvent(&motion);
+}
+
+void pushButton(Uint32 type, Uint8 button) {
   SDL_Event press{};
-  press.type = SDL_MOUSEBUTTONDOWN;
-  press.button.button = SDL_BUTTON_RIGHT;
+  press.type = type;
+  press.button.button = button;
   SDL_PushEvent(&press);
-  window.pump(machine, milliseconds(0));
-  const pc::Registers after = mouseState(machine);
-  EXPECT_EQ(after.cx - before.cx, 40) << "the pointer moves as far as the host pointer";
-  EXPECT_EQ(after.dx - before.dx, -24);
-  EXPECT_EQ(after.bx, 2) << "right button";
-  press.type = SDL_MOUSEBUTTONUP;
-  SDL_PushEvent(&press);
-  window.pump(machine, milliseconds(0));
-  EXPECT_EQ(mouseState(machine).bx, 0);
+}
+
+struct Position {
+  std::int16_t x = 0, y = 0, buttons = 0;
+};
+
+Position mousePosition() {
+  Position p;
+  getMouseState(p.x, p.y, p.buttons);
+  return p;
+}
+
+// Through TMOUSE, as the program sees the mouse: the pointer moves over the emulated
+// screen as far as the host pointer moved over its picture, whatever the ratio.
+TEST_F(SdlWindow, MouseMotionAndButtonsReachTheProgram) {
+  struct Case {
+    const char* name;
+    int mode;
+    int hostDx, hostDy;  // window pixels
+    int dx, dy;          // dots of the driver's virtual screen
+  };
+  const Case cases[] = {
+      // 640x480 shown at 640x480 in the 720x540 window: one pixel a dot.
+      {"640x480", 12, 40, -24, 40, -24},
+      // Text mode: 720x540 window pixels over the 640x200 virtual screen.
+      {"text mode", 0, 72, 54, 64, 20},
+  };
+  display::bindMachine(machine);
+  for (const Case& c : cases) {
+    machine.setMode(c.mode, 0, 0);
+    ASSERT_EQ(mouseReset(), -1) << c.name;
+    setMouseRatio(30, 20);
+    window.pump(machine, milliseconds(0));  // the picture is placed
+    const Position before = mousePosition();
+    pushMotion(c.hostDx, c.hostDy);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    window.pump(machine, milliseconds(0));
+    const Position after = mousePosition();
+    EXPECT_EQ(after.x - before.x, c.dx) << c.name;
+    EXPECT_EQ(after.y - before.y, c.dy) << c.name;
+    EXPECT_EQ(after.buttons, 2) << c.name << ": right button";
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
+    window.pump(machine, milliseconds(0));
+    EXPECT_EQ(mousePosition().buttons, 0) << c.name;
+  }
 }
 
 TEST_F(SdlWindow, WithoutAMouseTheHostPointerIsLeftAlone) {
