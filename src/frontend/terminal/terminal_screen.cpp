@@ -62,8 +62,12 @@ attr_t attributesOf(const TerminalCell& cell, ColourDepth depth) {
 TerminalScreen::TerminalScreen() {
   chooseUtf8CharacterType();
   termios modes{};
-  if (tcgetattr(STDIN_FILENO, &modes) == 0 || tcgetattr(STDOUT_FILENO, &modes) == 0) {
-    savedModes_ = modes;
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+    if (tcgetattr(fd, &modes) == 0) {
+      savedModes_ = modes;
+      modesFd_ = fd;
+      break;
+    }
   }
   screen_ = newterm(chooseTerminalType().c_str(), stdout, stdin);
   if (screen_ == nullptr) throw std::runtime_error("das Terminal lässt sich nicht übernehmen");
@@ -78,7 +82,7 @@ TerminalScreen::TerminalScreen() {
   typeahead(-1);  // never put off drawing because keys are waiting
   passControlKeys();
   erase();
-  SignalGuard::setEmergencyReset(STDOUT_FILENO, savedModes_ ? &*savedModes_ : nullptr,
+  SignalGuard::setEmergencyReset(STDOUT_FILENO, modesFd_, savedModes_ ? &*savedModes_ : nullptr,
                                  resetSequence());
 }
 
@@ -98,16 +102,16 @@ std::string TerminalScreen::resetSequence() const {
 void TerminalScreen::restore() {
   if (restored_) return;
   restored_ = true;
-  SignalGuard::setEmergencyReset(-1, nullptr, {});
+  SignalGuard::setEmergencyReset(-1, -1, nullptr, {});
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
-  if (savedModes_) tcsetattr(STDIN_FILENO, TCSANOW, &*savedModes_);
+  if (savedModes_) tcsetattr(modesFd_, TCSANOW, &*savedModes_);
 }
 
 void TerminalScreen::suspend() {
   endwin();
-  if (savedModes_) tcsetattr(STDIN_FILENO, TCSANOW, &*savedModes_);
+  if (savedModes_) tcsetattr(modesFd_, TCSANOW, &*savedModes_);
 }
 
 void TerminalScreen::resume() {

@@ -47,7 +47,8 @@ class TerminalScreen {
   std::string resetSequence() const;
 
   ::screen* screen_ = nullptr;
-  std::optional<termios> savedModes_;
+  std::optional<termios> savedModes_;  // the terminal's modes before, read from modesFd_
+  int modesFd_ = -1;
   ColourDepth depth_ = ColourDepth::none;
   CellGrid shown_;  // what the terminal shows now; empty: unknown, draw everything
   std::optional<CursorView> shownCursor_;

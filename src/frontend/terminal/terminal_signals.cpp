@@ -18,7 +18,8 @@ volatile sig_atomic_t suspendPending = 0;
 
 // Filled before any fatal signal can need them; the handler only reads them.
 struct EmergencyReset {
-  int fd = -1;
+  int fd = -1;  // where the bytes go; -1: nothing to restore
+  int modesFd = -1;
   bool haveModes = false;
   termios modes{};
   char bytes[256] = {};
@@ -49,7 +50,7 @@ void onFatalSignal(int signal) {
       [[maybe_unused]] const ssize_t written =
           write(emergency.fd, emergency.bytes, emergency.length);
     }
-    if (emergency.haveModes) tcsetattr(emergency.fd, TCSANOW, &emergency.modes);
+    if (emergency.haveModes) tcsetattr(emergency.modesFd, TCSANOW, &emergency.modes);
   }
   raise(signal);  // SA_RESETHAND put the default back: it runs when this handler returns
 }
@@ -88,13 +89,15 @@ SignalGuard::~SignalGuard() {
   emergency.fd = -1;
 }
 
-void SignalGuard::setEmergencyReset(int fd, const termios* modes, const std::string& bytes) {
+void SignalGuard::setEmergencyReset(int outputFd, int modesFd, const termios* modes,
+                                    const std::string& bytes) {
   emergency.fd = -1;  // never half-filled for a handler
+  emergency.modesFd = modesFd;
   emergency.haveModes = modes != nullptr;
   if (modes != nullptr) emergency.modes = *modes;
   emergency.length = std::min(bytes.size(), sizeof emergency.bytes);
   std::memcpy(emergency.bytes, bytes.data(), emergency.length);
-  emergency.fd = fd;
+  emergency.fd = outputFd;
 }
 
 int SignalGuard::takeEndSignal() {

@@ -18,8 +18,9 @@ class SignalGuard {
   SignalGuard(const SignalGuard&) = delete;
   SignalGuard& operator=(const SignalGuard&) = delete;
 
-  // What a fatal signal restores: these bytes go to `fd`, then `modes` are set on it.
-  static void setEmergencyReset(int fd, const termios* modes, const std::string& bytes);
+  // What a fatal signal restores: `bytes` go to `outputFd`, `modes` are set on `modesFd`.
+  static void setEmergencyReset(int outputFd, int modesFd, const termios* modes,
+                                const std::string& bytes);
   // The signal mask to wait with (ppoll): the flagged signals let through.
   const sigset_t& waitMask() const { return waitMask_; }
 
