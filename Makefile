@@ -18,8 +18,10 @@ build: deps
 run: build
 	./build/farbcode
 
+# The whole suite: once in the normal build, once under the sanitizers.
 test: build
 	ctest --preset default -j $(JOBS)
+	$(MAKE) --no-print-directory sanitize
 
 sanitize: deps
 	cmake --preset sanitize
