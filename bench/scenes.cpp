@@ -36,17 +36,17 @@ void drawNtcDisc(pc::Machine& machine) {
 FillScene standardRingScene() {
   pc::Machine machine;
   drawStandardResistor(machine);
-  return sceneFrom(machine, "standard ring B", 152 + 90, 27 + 50);
+  return sceneFrom(machine, "standard_ring_B", 152 + 90, 27 + 50);
 }
 
 FillScene ntcBandScene() {
   pc::Machine machine;
   drawNtcDisc(machine);
-  return sceneFrom(machine, "NTC band T", 272 + 90, 60 + 50);
+  return sceneFrom(machine, "ntc_band_T", 272 + 90, 60 + 50);
 }
 
 FillScene emptyPlaneScene() {
-  return FillScene{"empty plane", std::vector<std::uint8_t>(kWidth * kHeight, 0), 320, 240};
+  return FillScene{"empty_plane", std::vector<std::uint8_t>(kWidth * kHeight, 0), 320, 240};
 }
 
 FillScene randomBorderScene() {
@@ -55,7 +55,7 @@ FillScene randomBorderScene() {
   std::vector<std::uint8_t> pixels(kWidth * kHeight);
   for (auto& p : pixels) p = isBorder(rng) ? kBorder : 0;
   pixels[240 * kWidth + 320] = 0;
-  return FillScene{"30% random border", std::move(pixels), 320, 240};
+  return FillScene{"random_30pct_border", std::move(pixels), 320, 240};
 }
 
 FillScene corridorScene() {
@@ -67,7 +67,7 @@ FillScene corridorScene() {
       if (y != gap) pixels[static_cast<std::size_t>(y * kWidth + x)] = kBorder;
     }
   }
-  return FillScene{"one-pixel corridors", std::move(pixels), 0, 0};
+  return FillScene{"one_pixel_corridors", std::move(pixels), 0, 0};
 }
 
 std::vector<FillScene> allFillScenes() {

@@ -85,7 +85,7 @@ void session(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(session)
-    ->Name("session/10000 ring keys")
+    ->Name("session/10000_ring_keys")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
@@ -94,7 +94,7 @@ void firstKeyWait(benchmark::State& state) {
   measure(state, {FARBCODE_BINARY, "--frontend", "headless", "--keys", ""}, 0);
 }
 BENCHMARK(firstKeyWait)
-    ->Name("session/start to first key wait")
+    ->Name("session/start_to_first_key_wait")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
