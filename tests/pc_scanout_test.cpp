@@ -39,3 +39,28 @@ TEST(ScanOutGraphics, EveryPixelShowsItsPaletteEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which of the 16 pixel rows of the cell at (row 1, column 1) the cursor lights.
+std::string litCursorRows(std::uint8_t start, std::uint8_t stop, bool phaseOn) {
+  pc::Machine machine;  // text mode, blank cells in 07h
+  machine.vga.cursor = pc::TextCursor{1, 1, true, start, stop};
+  pc::RgbaImage image;
+  pc::scanOut(machine, image, pc::ScanOutOptions{phaseOn, true});
+  std::string rows;
+  for (int y = 0; y < 16; ++y) {
+    const std::uint8_t red = image.bytes[static_cast<std::size_t>(y * image.width * 4 + 2 * 4)];
+    rows += red != 0 ? '#' : '.';
+  }
+  return rows;
+}
+
+TEST(ScanOutText, CursorLinesOfAnEightLineCellAreStretchedToSixteen) {
+  EXPECT_EQ(litCursorRows(7, 7, true), "..............##");     // thin line: insert mode
+  EXPECT_EQ(litCursorRows(4, 7, true), "........########");     // lower half: overwrite mode
+  EXPECT_EQ(litCursorRows(11, 12, true), "...........##...");   // given for 16 lines: as is
+  EXPECT_EQ(litCursorRows(13, 14, false), "................");  // the dark blink phase
+}
+
+}  // namespace

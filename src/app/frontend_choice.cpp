@@ -73,7 +73,16 @@ bool onTerminal() {
 ChosenFrontend chooseFrontend(const FrontendRequest& request) {
   if (request.name == "headless") return headless(request);
   if (request.name == "sdl") return window(request);
-  if (request.name == "terminal") return terminal(request);
+  if (request.name == "terminal") {
+    // Screen output into a file or pipe would be lost and typing would go blind; a
+    // closed or redirected input is the frontend's to report once it runs.
+    if (isatty(STDOUT_FILENO) != 1) {
+      throw UsageError(
+          "kein Terminal: die Ausgabe muss ein Terminal sein (sonst --frontend headless "
+          "--keys ...)");
+    }
+    return terminal(request);
+  }
   if (displayAvailable()) {
     try {
       return window(request);

@@ -37,7 +37,7 @@ struct Options {
 
 std::string readKeysFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw app::UsageError("cannot read keys file " + path);
+  if (!in) throw app::UsageError("Tastendatei " + path + " ist nicht lesbar");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -53,7 +53,7 @@ pc::AdapterModel adapterFrom(const Options& options) {
   }
   const std::string name = options.adapter.empty() ? "vga" : options.adapter;
   if (auto preset = pc::adapterPreset(name)) return *preset;
-  throw app::UsageError("--adapter: unknown adapter '" + name +
+  throw app::UsageError("--adapter: unbekannte Grafikkarte '" + name +
                         "' (vga, mcga, ega, ega-mono, cga, hercules, none)");
 }
 
@@ -107,8 +107,8 @@ int runProgram(pc::Machine& machine) {
     report() << failure.what() << '\n';
     return kExitFailure;
   } catch (const pc::InputExhausted& exhausted) {
-    report() << "the scripted keys ran out while the program waited for " << exhausted.waitingFor()
-             << '\n';
+    report() << "die Tasten der Eingabe sind aufgebraucht, das Programm wartet auf "
+             << exhausted.waitingFor() << '\n';
     return kExitKeysRanOut;
   } catch (const pc::InputClosed& closed) {
     report() << closed.what() << '\n';

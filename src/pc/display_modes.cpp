@@ -74,7 +74,7 @@ std::vector<std::string> adapterPresetNames() {
 }
 
 AdapterModel adapterWithModes(std::string_view list) {
-  if (list.empty()) throw std::invalid_argument("the mode list is empty");
+  if (list.empty()) throw std::invalid_argument("die Liste der Modi ist leer");
   std::bitset<kModeCount> modes = modeSet({});
   while (!list.empty()) {
     const auto comma = list.find(',');
@@ -84,12 +84,12 @@ AdapterModel adapterWithModes(std::string_view list) {
     if (item.empty() || error != std::errc{} || end != item.data() + item.size() ||
         findDisplayMode(number) == nullptr) {
       throw std::invalid_argument("'" + std::string(item) +
-                                  "' is not a display mode (0 to 4 or 7 to 13)");
+                                  "' ist kein Bildschirmmodus (0 bis 4 oder 7 bis 13)");
     }
     modes.set(static_cast<std::size_t>(number));
     if (comma == std::string_view::npos) break;
     list.remove_prefix(comma + 1);
-    if (list.empty()) throw std::invalid_argument("the mode list ends with a comma");
+    if (list.empty()) throw std::invalid_argument("die Liste der Modi endet mit einem Komma");
   }
   return makeModel("modes", modes);
 }

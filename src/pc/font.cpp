@@ -31,8 +31,9 @@ Font parsePsfFont(std::span<const std::uint8_t> bytes) {
   // PSF1: 36 04, mode byte, glyph height; PSF2: 72 B5 4A 86 and a 32-byte header.
   if (bytes.size() >= 4 && bytes[0] == 0x36 && bytes[1] == 0x04) {
     const std::size_t height = bytes[3];
-    if (height != Font::kHeight) throw FontError("the font's glyphs are not 8x16 pixels");
-    if (bytes.size() < 4 + 256 * height) throw FontError("the font file is truncated");
+    if (height != Font::kHeight)
+      throw FontError("die Zeichen der Schrift sind nicht 8x16 Punkte groß");
+    if (bytes.size() < 4 + 256 * height) throw FontError("die Schriftdatei ist unvollständig");
     return copyGlyphs(bytes, 4, height);
   }
   if (bytes.size() >= 32 && le32(bytes, 0) == 0x864AB572) {
@@ -42,20 +43,20 @@ Font parsePsfFont(std::span<const std::uint8_t> bytes) {
     const std::size_t height = le32(bytes, 24);
     const std::size_t width = le32(bytes, 28);
     if (width != Font::kWidth || height != Font::kHeight || glyphBytes != Font::kHeight) {
-      throw FontError("the font's glyphs are not 8x16 pixels");
+      throw FontError("die Zeichen der Schrift sind nicht 8x16 Punkte groß");
     }
-    if (count < 256) throw FontError("the font has fewer than 256 glyphs");
+    if (count < 256) throw FontError("die Schrift hat weniger als 256 Zeichen");
     if (headerSize > bytes.size() || bytes.size() - headerSize < 256 * glyphBytes) {
-      throw FontError("the font file is truncated");
+      throw FontError("die Schriftdatei ist unvollständig");
     }
     return copyGlyphs(bytes, headerSize, glyphBytes);
   }
-  throw FontError("not a PSF font");
+  throw FontError("keine PSF-Schrift");
 }
 
 Font loadPsfFont(const std::string& path) {
   gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) throw FontError("cannot open font file " + path);
+  if (file == nullptr) throw FontError("Schriftdatei " + path + " lässt sich nicht öffnen");
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[8192];
   int got = 0;
@@ -65,7 +66,7 @@ Font loadPsfFont(const std::string& path) {
   }
   const bool failed = got < 0;
   gzclose(file);
-  if (failed) throw FontError("cannot read font file " + path);
+  if (failed) throw FontError("Schriftdatei " + path + " ist nicht lesbar");
   try {
     return parsePsfFont(bytes);
   } catch (const FontError& e) {

@@ -123,7 +123,7 @@ void Machine::pump(std::optional<std::chrono::milliseconds> maxWait) {
   } else if (maxWait) {
     clock.advance(*maxWait);
   } else if (keyboard.empty()) {
-    throw InputExhausted("a key");  // nothing can ever arrive
+    throw InputExhausted("eine Taste");  // nothing can ever arrive
   }
 }
 

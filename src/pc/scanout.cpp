@@ -5,6 +5,8 @@
 #include <immintrin.h>
 #endif
 
+#include <utility>
+
 #include "pc/machine.h"
 
 namespace pc {
@@ -30,6 +32,13 @@ void resize(RgbaImage& image, int width, int height) {
     image.height = height;
     image.bytes.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
   }
+}
+
+// Cursor lines given for an 8-line cell (both below 8) are stretched to the 16-line
+// cell, as the VGA BIOS does, so 7,7 stays a line at the bottom and 4,7 the lower half.
+std::pair<int, int> cursorLinesInCell(int start, int stop) {
+  if (start < 8 && stop < 8) return {start * 2, stop * 2 + 1};
+  return {start, stop};
 }
 
 void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& options) {
@@ -62,14 +71,15 @@ void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& optio
     }
   }
   const TextCursor& cursor = m.vga.cursor;
+  const auto [startLine, stopLine] = cursorLinesInCell(cursor.startLine, cursor.stopLine);
   if (cursor.visible && options.cursorPhaseOn && cursor.row >= 1 && cursor.row <= rows &&
-      cursor.column >= 1 && cursor.column <= columns && cursor.startLine <= cursor.stopLine) {
+      cursor.column >= 1 && cursor.column <= columns && startLine <= stopLine) {
     const auto offset = static_cast<std::uint16_t>(base + (cursor.row - 1) * columns * 2 +
                                                    (cursor.column - 1) * 2 + 1);
     const std::uint8_t attr = m.memory.read8(segment, offset);
     const PackedColour fg =
         kDefaultPalette[static_cast<std::size_t>(attributeColours(attr, mono).foreground)];
-    for (int y = cursor.startLine; y <= cursor.stopLine && y < kCellHeight; ++y) {
+    for (int y = startLine; y <= stopLine && y < kCellHeight; ++y) {
       for (int x = 0; x < 8; ++x) {
         putPixel(image, (cursor.column - 1) * kCellWidth + x, (cursor.row - 1) * kCellHeight + y,
                  fg);

@@ -53,12 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"--frontend", "headless", "--adapter", "svga"}, "svga"},
                     BadInput{{"--frontend", "headless", "--font", "/nonexistent/font.psf"},
                              "/nonexistent/font.psf"},
-                    BadInput{{"--frontend", "headless", "--font", notAFont}, "not a PSF font"},
+                    BadInput{{"--frontend", "headless", "--font", notAFont}, "keine PSF-Schrift"},
                     BadInput{{"--frontend", "headless", "--screenshot", "/nonexistent/dir/s.png"},
                              "/nonexistent/dir"},
                     BadInput{{"--frontend", "headless", "--keys", "snap:/nonexistent/dir/s.png"},
                              "/nonexistent/dir"},
                     BadInput{{"--frontend", "vulkan"}, "vulkan"},
+                    BadInput{{"--frontend", "terminal"}, "kein Terminal"},  // output goes to a file
                     BadInput{{"--adapter", "vga", "--modes", "12"}, "excludes"},
                     BadInput{{"--frobnicate"}, "frobnicate"}));
 

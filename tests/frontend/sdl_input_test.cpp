@@ -141,6 +141,7 @@ TEST_F(SdlWindow, KeyAndTextEventsBecomeDosKeyCodes) {
       {"é from a dead key: text only", {text("é")}, {ch(130)}},
       {"an input method's word", {text("äb")}, {ch(132), "b"}},
       {"€ has no code page 437 form", {text("€")}, {}},
+      {"glyphs of control codes are not control keys", {text("←♪↓¶")}, {}},
       {"alt+enter switches full screen instead",
        {key(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT)},
        {}},

@@ -77,6 +77,7 @@ const Sequence kSequences[] = {
     {"ß", "ß", {ch(225)}},
     {"§", "§", {ch(21)}},
     {"a character without a code page 437 form is dropped", "a€b", {"a", "b"}},
+    {"glyphs of control codes are not control keys", "a←♪↓¶b", {"a", "b"}},
     {"a stray continuation byte is dropped", "a\x80z", {"a", "z"}},
     {"an unknown sequence is dropped whole", "\x1b[99~a", {"a"}},
     {"a mouse report is dropped whole", "\x1b[<0;10;5Mq", {"q"}},

@@ -61,7 +61,7 @@ std::vector<std::string> splitTokens(std::string_view script) {
     if (script[at] == '"') {
       const std::size_t close = script.find('"', at + 1);
       if (close == std::string_view::npos) {
-        throw ScriptError("unterminated quoted text in key script: " +
+        throw ScriptError("Text ohne schließendes Anführungszeichen: " +
                           std::string(script.substr(at)));
       }
       end = close + 1;
@@ -74,7 +74,7 @@ std::vector<std::string> splitTokens(std::string_view script) {
 }
 
 [[noreturn]] void unknown(std::string_view token) {
-  throw ScriptError("unknown key token '" + std::string(token) + "'");
+  throw ScriptError("unbekannte Taste '" + std::string(token) + "'");
 }
 
 int parseInt(std::string_view text, std::string_view token) {
@@ -95,7 +95,7 @@ void appendTyped(std::string_view utf8, std::string_view token, std::vector<KeyT
   const auto bytes = pc::utf8ToCp437Strict(utf8);
   if (!bytes)
     throw ScriptError("key token '" + std::string(token) +
-                      "' has a character that cannot be typed");
+                      "' enthält ein Zeichen, das sich nicht tippen lässt");
   for (char c : *bytes) out.push_back(keyToken(std::string(1, c)));
 }
 
@@ -177,7 +177,7 @@ std::vector<KeyToken> parseKeyScript(std::string_view script) {
     if (star != std::string_view::npos && star > 0 && star + 1 < token.size() &&
         token.find_first_not_of("0123456789", star + 1) == std::string_view::npos) {
       repeat = parseInt(token.substr(star + 1), token);
-      if (repeat > 100000) throw ScriptError("repeat count too large in '" + raw + "'");
+      if (repeat > 100000) throw ScriptError("zu viele Wiederholungen in '" + raw + "'");
       token = token.substr(0, star);
     }
     std::vector<KeyToken> once;

@@ -16,7 +16,7 @@ void writePng(const pc::RgbaImage& image, const std::string& path) {
   const int ok = png_image_write_to_file(&png, path.c_str(), 0, image.bytes.data(), 0, nullptr);
   const std::string message = png.message;
   png_image_free(&png);
-  if (ok == 0) throw CaptureError("cannot write " + path + ": " + message);
+  if (ok == 0) throw CaptureError(path + " ist nicht schreibbar: " + message);
 }
 
 }  // namespace frontend

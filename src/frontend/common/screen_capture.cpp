@@ -20,7 +20,7 @@ std::vector<std::string> visibleTextUtf8(const pc::Machine& machine) {
 void writeTextCapture(const pc::Machine& machine, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   for (const std::string& row : visibleTextUtf8(machine)) out << row << '\n';
-  if (!out) throw CaptureError("cannot write " + path);
+  if (!out) throw CaptureError(path + " ist nicht schreibbar");
 }
 
 void writeScreenshot(const pc::Machine& machine, const std::string& path) {
@@ -34,18 +34,18 @@ void checkWritable(const std::string& path) {
   const fs::path file(path);
   std::error_code error;
   if (fs::is_directory(file, error))
-    throw CaptureError("cannot write " + path + ": it is a directory");
+    throw CaptureError(path + " ist nicht schreibbar: ein Verzeichnis");
   if (fs::exists(file, error)) {
     if (access(path.c_str(), W_OK) != 0)
-      throw CaptureError("cannot write " + path + ": permission denied");
+      throw CaptureError(path + " ist nicht schreibbar: keine Berechtigung");
     return;
   }
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!fs::is_directory(dir, error)) {
-    throw CaptureError("cannot write " + path + ": no directory " + dir.string());
+    throw CaptureError(path + " ist nicht schreibbar: Verzeichnis " + dir.string() + " fehlt");
   }
   if (access(dir.c_str(), W_OK) != 0)
-    throw CaptureError("cannot write " + path + ": permission denied");
+    throw CaptureError(path + " ist nicht schreibbar: keine Berechtigung");
 }
 
 }  // namespace frontend

@@ -1,5 +1,7 @@
 #include "frontend/common/script_player.h"
 
+#include <thread>
+
 #include "frontend/common/screen_capture.h"
 
 namespace frontend {
@@ -23,7 +25,12 @@ bool ScriptPlayer::playUntilInput(pc::Machine& machine) {
         releasePending_ = true;
         return true;
       case KeyToken::Kind::wait:
-        machine.clock.advance(std::chrono::milliseconds(token.milliseconds));
+        // A real clock cannot be moved: the pause is waited out.
+        if (machine.clock.kind() == pc::Clock::Kind::real) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(token.milliseconds));
+        } else {
+          machine.clock.advance(std::chrono::milliseconds(token.milliseconds));
+        }
         break;
       case KeyToken::Kind::snap:
         writeScreenshot(machine, token.path);

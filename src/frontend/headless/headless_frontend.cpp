@@ -9,7 +9,7 @@ void HeadlessFrontend::pump(pc::Machine& machine,
   if (maxWait && maxWait->count() == 0) return;  // a look at the keyboard: keys come when it waits
   const auto start = machine.clock.now();
   if (script_.playUntilInput(machine)) return;
-  if (!maxWait) throw pc::InputExhausted("a key");
+  if (!maxWait) throw pc::InputExhausted("eine Taste");
   const auto waited = machine.clock.now() - start;
   if (waited < *maxWait) machine.clock.advance(*maxWait - waited);
 }

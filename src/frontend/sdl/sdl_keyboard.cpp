@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frontend/common/bios_keys.h"
+#include "frontend/common/typed_character.h"
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
 
@@ -146,8 +147,8 @@ SdlKeyboard::Result SdlKeyboard::onText(const char* utf8) {
   while (at < text.size()) {
     const std::optional<char32_t> character = pc::decodeUtf8(text, at);  // advances `at`
     if (!character) continue;
-    const std::optional<std::uint8_t> byte = pc::unicodeToCp437(*character);
-    if (byte && *byte != 0) result.keys.emplace_back(1, static_cast<char>(*byte));
+    const std::optional<std::uint8_t> byte = typedCharacterToCp437(*character);
+    if (byte) result.keys.emplace_back(1, static_cast<char>(*byte));
   }
   return result;
 }

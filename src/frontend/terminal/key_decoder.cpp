@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "frontend/common/bios_keys.h"
+#include "frontend/common/typed_character.h"
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
 
@@ -179,7 +180,7 @@ std::size_t KeyDecoder::decodeUtf8(std::size_t at, bool complete) {
   std::size_t next = at;
   const std::optional<char32_t> character = pc::decodeUtf8(buffer_, next);
   if (!character) return 1;  // a stray byte: dropped
-  if (const auto byte = pc::unicodeToCp437(*character); byte && *byte != 0) {
+  if (const auto byte = frontend::typedCharacterToCp437(*character)) {
     keys_.emplace_back(1, static_cast<char>(*byte));
   }
   return next - at;
