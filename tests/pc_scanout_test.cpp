@@ -64,3 +64,56 @@ TEST(ScanOutText, CursorLinesOfAnEightLineCellAreStretchedToSixteen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cell at row 1, column 1 as rows of '#' (foreground) and '.' (background), 9 dots
+// wide, after writing `ch` with `attr` into text memory.
+std::vector<std::string> cellPicture(std::uint8_t ch, std::uint8_t attr, bool mono) {
+  pc::Machine machine(pc::MachineConfig{.monochromeDisplay = mono});
+  machine.vga.cursor.visible = false;
+  machine.memory.write8(machine.textSegment(), 0, ch);
+  machine.memory.write8(machine.textSegment(), 1, attr);
+  pc::RgbaImage image;
+  pc::scanOut(machine, image);
+  EXPECT_EQ(image.width, 720);
+  EXPECT_EQ(image.height, 400);
+  const pc::CellColours colours = pc::attributeColours(attr, mono);
+  const std::uint8_t fgRed = pc::levelTo8Bit(pc::redOf(pc::kDefaultPalette[colours.foreground]));
+  const std::uint8_t bgRed = pc::levelTo8Bit(pc::redOf(pc::kDefaultPalette[colours.background]));
+  std::vector<std::string> rows;
+  for (int y = 0; y < 16; ++y) {
+    std::string row;
+    for (int x = 0; x < 9; ++x) {
+      const std::uint8_t red = image.bytes[static_cast<std::size_t>((y * image.width + x) * 4)];
+      row += red == fgRed ? '#' : red == bgRed ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(ScanOutText, GlyphsInTheAttributeColoursWithTheNinthDot) {
+  const pc::Font& font = pc::builtinFont();
+  for (const std::uint8_t ch : {std::uint8_t{'A'}, std::uint8_t{0xC4}, std::uint8_t{0xB3}}) {
+    const auto rows = cellPicture(ch, 0x4E, false);  // yellow on red
+    for (int y = 0; y < 16; ++y) {
+      std::string expected;
+      const std::uint8_t bits = font.glyphRow(ch, y);
+      for (int x = 0; x < 8; ++x) expected += (bits & (0x80 >> x)) != 0 ? '#' : '.';
+      // Only the line-drawing characters C0h to DFh carry their last dot into the 9th.
+      expected += ch >= 0xC0 && ch <= 0xDF && (bits & 1) != 0 ? '#' : '.';
+      EXPECT_EQ(rows[static_cast<std::size_t>(y)], expected) << "char " << int{ch} << " row " << y;
+    }
+  }
+}
+
+TEST(ScanOutText, MonochromeAttributesUnderlineAndReverse) {
+  EXPECT_EQ(cellPicture(' ', 0x01, true)[14], "#########");  // underline
+  EXPECT_EQ(cellPicture(' ', 0x07, true)[14], ".........");
+  EXPECT_EQ(pc::attributeColours(0x70, true).background, 7);  // reverse: black on grey
+  EXPECT_EQ(pc::attributeColours(0x70, true).foreground, 0);
+  EXPECT_EQ(pc::attributeColours(0x0F, true).foreground, 15);  // bright
+}
+
+}  // namespace

@@ -41,6 +41,33 @@ std::pair<int, int> cursorLinesInCell(int start, int stop) {
   return {start, stop};
 }
 
+// The RGBA bytes of a colour as one 32-bit value, to store a pixel in one write.
+std::uint32_t rgbaWord(PackedColour colour) {
+  const std::uint8_t bytes[4] = {levelTo8Bit(redOf(colour)), levelTo8Bit(greenOf(colour)),
+                                 levelTo8Bit(blueOf(colour)), 255};
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+void storePixel(std::uint8_t* at, std::uint32_t rgba) {
+  std::memcpy(at, &rgba, sizeof rgba);
+}
+
+// One character cell, 9 dots by 16 lines, from `first` in an image of `stride` bytes
+// a row.
+void drawCell(std::uint8_t* first, std::size_t stride, const Font& font, std::uint8_t ch,
+              std::uint32_t fg, std::uint32_t bg, bool underline) {
+  const bool lineGraphics = ch >= 0xC0 && ch <= 0xDF;  // the 9th dot repeats the 8th
+  for (int y = 0; y < kCellHeight; ++y) {
+    const bool underlined = underline && y == kCellHeight - 2;
+    const std::uint8_t bits = underlined ? 0xFF : font.glyphRow(ch, y);
+    std::uint8_t* out = first + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < 8; ++x) storePixel(out + x * 4, (bits & (0x80 >> x)) != 0 ? fg : bg);
+    storePixel(out + 32, (underlined || (lineGraphics && (bits & 1) != 0)) ? fg : bg);
+  }
+}
+
 void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& options) {
   const int columns = m.vga.mode->textColumns;
   const int rows = m.vga.mode->textRows;
@@ -48,26 +75,22 @@ void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& optio
   const std::uint16_t segment = m.textSegment();
   const std::uint16_t base = Machine::pageOffset(m.vga.visiblePage);
   const bool mono = m.monochromeDisplay();
-  const Font& font = m.font();
+  std::uint32_t colours[16];
+  for (std::size_t i = 0; i < 16; ++i) colours[i] = rgbaWord(kDefaultPalette[i]);
+  const auto stride = static_cast<std::size_t>(image.width) * 4;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const auto offset = static_cast<std::uint16_t>(base + row * columns * 2 + column * 2);
       const std::uint8_t ch = m.memory.read8(segment, offset);
       const std::uint8_t attr = m.memory.read8(segment, static_cast<std::uint16_t>(offset + 1));
-      const CellColours colours = attributeColours(attr, mono);
+      const CellColours cell = attributeColours(attr, mono);
       const bool hidden = (attr & 0x80) != 0 && !options.blinkPhaseOn;
-      const PackedColour fg = kDefaultPalette[static_cast<std::size_t>(colours.foreground)];
-      const PackedColour bg = kDefaultPalette[static_cast<std::size_t>(colours.background)];
-      const bool lineGraphics = ch >= 0xC0 && ch <= 0xDF;  // the 9th dot repeats the 8th
-      for (int y = 0; y < kCellHeight; ++y) {
-        std::uint8_t bits = hidden ? 0 : font.glyphRow(ch, y);
-        if (colours.underline && y == kCellHeight - 2 && !hidden) bits = 0xFF;
-        for (int x = 0; x < kCellWidth; ++x) {
-          bool on = x < 8 ? (bits & (0x80 >> x)) != 0 : (lineGraphics && (bits & 1) != 0);
-          if (colours.underline && y == kCellHeight - 2 && !hidden) on = true;
-          putPixel(image, column * kCellWidth + x, row * kCellHeight + y, on ? fg : bg);
-        }
-      }
+      const std::uint32_t bg = colours[cell.background];
+      const std::uint32_t fg = hidden ? bg : colours[cell.foreground];
+      std::uint8_t* first = image.bytes.data() +
+                            static_cast<std::size_t>(row * kCellHeight) * stride +
+                            static_cast<std::size_t>(column * kCellWidth) * 4;
+      drawCell(first, stride, m.font(), ch, fg, bg, cell.underline && !hidden);
     }
   }
   const TextCursor& cursor = m.vga.cursor;
