@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -114,6 +115,7 @@ void TerminalFrontend::pump(pc::Machine& machine,
   using Clock = std::chrono::steady_clock;
   const std::optional<Clock::time_point> deadline =
       maxWait ? std::optional(Clock::now() + *maxWait) : std::nullopt;
+  bool lookedAtInput = false;  // even a wait of zero reads what is already there
   for (;;) {
     handleSignals();
     present(machine);
@@ -123,8 +125,9 @@ void TerminalFrontend::pump(pc::Machine& machine,
       timeout = escapeDelay();  // the rest of a sequence comes at once or never
     } else if (deadline) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
-      if (left.count() <= 0) return;
-      timeout = left;
+      if (left.count() <= 0 && lookedAtInput) return;
+      timeout = std::max(left, std::chrono::milliseconds(0));
+      lookedAtInput = true;
     }
     switch (waitForInput(timeout)) {
       case Waited::input:
