@@ -49,11 +49,20 @@ void appendCapability(std::string& out, const char* name) {
   }
 }
 
+int brightness(Rgb c) {
+  return 2 * c.red + 5 * c.green + c.blue;
+}
+
 attr_t attributesOf(const TerminalCell& cell, ColourDepth depth) {
   attr_t attributes = A_NORMAL;
   if (cell.blink) attributes |= A_BLINK;
   if (cell.underline) attributes |= A_UNDERLINE;
   if (needsBold(cell.foreground, depth)) attributes |= A_BOLD;
+  // Without colours, a cell lighter behind than in front (the menu's highlight
+  // bar, the blocks of a drawing) is shown in reverse so it is not lost.
+  if (depth == ColourDepth::none && brightness(cell.background) > brightness(cell.foreground)) {
+    attributes |= A_REVERSE;
+  }
   return attributes;
 }
 
