@@ -79,7 +79,7 @@ Prepared prepare(const Options& options) {
       throw app::UsageError(std::string("--font: ") + e.what());
     }
   }
-  std::vector<std::string> paths = frontend::ScriptPlayer(prepared.script).capturePaths();
+  std::vector<std::string> paths = frontend::capturePaths(prepared.script);
   if (!options.screenshot.empty()) paths.push_back(options.screenshot);
   for (const std::string& path : paths) {
     try {

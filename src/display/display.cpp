@@ -2,14 +2,15 @@
 // operations of the display layer.
 #include "display/display.h"
 
+#include <utility>
+
 #include "pc/failure.h"
 
 namespace display {
 namespace {
 
 pc::Machine* boundMachine = nullptr;
-char pendingScanCode = 0;  // second half of a special key read by readCharWait
-bool hasPendingScanCode = false;
+std::optional<char> pendingScanCode;  // second half of a special key read by readCharWait
 
 [[noreturn]] void illegalCall() {
   throw pc::Failure(pc::kIllegalFunctionCall);
@@ -106,7 +107,7 @@ void newLine() {
 
 void bindMachine(pc::Machine& m) {
   boundMachine = &m;
-  hasPendingScanCode = false;
+  pendingScanCode.reset();
 }
 
 pc::Machine& machine() {
@@ -227,31 +228,31 @@ void loadPalette(std::span<const std::int32_t> colours, std::size_t first) {
 }
 
 std::string readKeyNoWait() {
-  hasPendingScanCode = false;  // a whole-key read ends a half-read special key
+  pendingScanCode.reset();  // a whole-key read ends a half-read special key
   pc::Machine& m = machine();
   if (m.keyboard.empty()) m.pump(std::chrono::milliseconds(0));
   return m.keyboard.pop();
 }
 
-std::string readKeyWait() {
-  hasPendingScanCode = false;
+namespace {
+
+std::string nextKeyBlocking() {
   pc::Machine& m = machine();
   while (m.keyboard.empty()) m.pump(std::nullopt);
   return m.keyboard.pop();
 }
 
+}  // namespace
+
+std::string readKeyWait() {
+  pendingScanCode.reset();
+  return nextKeyBlocking();
+}
+
 char readCharWait() {
-  if (hasPendingScanCode) {
-    hasPendingScanCode = false;
-    return pendingScanCode;
-  }
-  pc::Machine& m = machine();
-  while (m.keyboard.empty()) m.pump(std::nullopt);
-  const std::string key = m.keyboard.pop();
-  if (key.size() == 2) {
-    pendingScanCode = key[1];
-    hasPendingScanCode = true;
-  }
+  if (pendingScanCode) return *std::exchange(pendingScanCode, std::nullopt);
+  const std::string key = nextKeyBlocking();
+  if (key.size() == 2) pendingScanCode = key[1];
   return key[0];
 }
 

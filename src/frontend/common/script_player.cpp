@@ -43,9 +43,9 @@ bool ScriptPlayer::playUntilInput(pc::Machine& machine) {
   return false;
 }
 
-std::vector<std::string> ScriptPlayer::capturePaths() const {
+std::vector<std::string> capturePaths(const std::vector<KeyToken>& tokens) {
   std::vector<std::string> paths;
-  for (const KeyToken& token : tokens_) {
+  for (const KeyToken& token : tokens) {
     if (token.kind == KeyToken::Kind::snap || token.kind == KeyToken::Kind::text) {
       paths.push_back(token.path);
     }

@@ -17,13 +17,14 @@ class ScriptPlayer {
   // Plays tokens until one has given the machine input (a key, a mouse motion or a
   // click), acting on waits and captures on the way. False when the script ran out.
   bool playUntilInput(pc::Machine& machine);
-  // The paths the script will write, for checking before the program runs.
-  std::vector<std::string> capturePaths() const;
 
  private:
   std::vector<KeyToken> tokens_;
   std::size_t next_ = 0;
   bool releasePending_ = false;  // a click is released at the next step
 };
+
+// The paths a script will write, for checking before the program runs.
+std::vector<std::string> capturePaths(const std::vector<KeyToken>& tokens);
 
 }  // namespace frontend
