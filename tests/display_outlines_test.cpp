@@ -9,6 +9,7 @@
 
 #include "display/display.h"
 #include "display_draw_fixture.h"
+#include "screens/screen_drawings.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ struct Strip {
 };
 
 TEST_F(ProgramOutlines, StandardResistorRingsFillExactlyTheirStrips) {
-  display::setViewport(90, 50, 540, 200);
-  display::drawLine(50, 25, 400, 125, 15, LineShape::box);
-  display::drawLine(10, 75, 50, 75, 15);
-  display::drawLine(400, 75, 440, 75, 15);
-  for (int x = 150; x <= 360; x += 30) display::drawLine(x, 25, x, 125, 15);
+  drawStandardResistorScreen();
   const Strip rings[] = {{"B", 152, 27, 150, 180},
                          {"C", 212, 27, 210, 240},
                          {"D", 272, 27, 270, 300},
@@ -50,11 +47,7 @@ TEST_F(ProgramOutlines, StandardResistorRingsFillExactlyTheirStrips) {
 }
 
 TEST_F(ProgramOutlines, NtcBandsAreClosedByTheCircle) {
-  display::setViewport(90, 50, 540, 200);
-  display::drawCircle(225, 75, 75, 15);
-  for (int x : {180, 270}) display::drawLine(x, 15, x, 135, 15);
-  for (int x : {210, 240}) display::drawLine(x, 2, x, 148, 15);
-  display::drawLine(140, 75, 180, 75, 15);
+  drawNtcResistorScreen();
   const Strip bands[] = {{"B", 182, 60, 180, 210},
                          {"C", 212, 60, 210, 240},
                          {"D", 242, 60, 240, 270},
