@@ -7,41 +7,22 @@
 #include <functional>
 
 #include "core/KORVAN.h"
-#include "program_run.h"
+#include "screen_run.h"
 
 namespace {
 
+using testing_support::blanks;
 using testing_support::keyDown;
+using testing_support::keys;
 using testing_support::keyUp;
 using testing_support::kSpace;
-using testing_support::ProgramRun;
 using testing_support::Stop;
 
-constexpr int kViewportX = 90;  // screen pixel = viewport point + (90, 50)
-constexpr int kViewportY = 50;
-
-// A screen run in mode 12 under the resistor palette, as the main loop runs it.
-struct ScreenRun : ProgramRun {
-  ScreenRun(void (*screen)(), const std::vector<std::string>& keys) {
-    initColourTables();
-    display::enterMode(12);
-    display::loadPalette(colourPalettes, resistorPalette);
-    type(keys);
-    stop = run(screen);
-  }
-  int viewportPixel(int x, int y) const { return pixel(x + kViewportX, y + kViewportY); }
-  Stop stop;
+// A resistor screen run under the resistor palette.
+struct ScreenRun : testing_support::ScreenRun {
+  ScreenRun(void (*screen)(), const std::vector<std::string>& keys)
+      : testing_support::ScreenRun(screen, keys, testing_support::kResistorFamily) {}
 };
-
-std::vector<std::string> keys(std::initializer_list<std::pair<std::string, int>> runs) {
-  std::vector<std::string> out;
-  for (const auto& [key, count] : runs) out.insert(out.end(), static_cast<std::size_t>(count), key);
-  return out;
-}
-
-std::string blanks(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
 
 TEST(StandardResistorScreen, FirstRingIsShownAtOnce) {
   const ScreenRun s(standardResistorScreen, {});

@@ -1,5 +1,6 @@
 #include "screens/ring_steps.h"
 
+#include "screens/capacitor_rings.h"
 #include "screens/resistor_rings.h"
 
 void showHundredsDigitRing(RingReadings& r, std::int16_t entry, FillPoint fill) {
@@ -21,6 +22,32 @@ void showMultiplierAndResistance(RingReadings& r, std::int16_t entry, FillPoint 
 
 void showToleranceRing(RingReadings& /*readings*/, std::int16_t entry, FillPoint fill) {
   showToleranceRing(entry, fill.x, fill.y);
+}
+
+void showCapMultiplierRing(RingReadings& r, std::int16_t entry, FillPoint fill) {
+  showCapMultiplierRing(entry, r.ringValue, fill.x, fill.y);
+}
+
+void showCapMultiplierAndCapacitance(RingReadings& r, std::int16_t entry, FillPoint fill) {
+  showCapMultiplierRing(r, entry, fill);
+  r.capacitance = r.number * r.ringValue;
+  showCapacitanceLine(26, r.capacitance, CapacitanceUnit::picofarad);
+}
+
+void showCapToleranceRing(RingReadings& r, std::int16_t entry, FillPoint fill) {
+  showCapToleranceRing(entry, r.capacitance, fill.x, fill.y);
+}
+
+void showTempCoefficientRing(RingReadings& /*readings*/, std::int16_t entry, FillPoint fill) {
+  showTempCoefficientRing(entry, fill.x, fill.y);
+}
+
+void showVoltageRing(RingReadings& /*readings*/, std::int16_t entry, FillPoint fill) {
+  showVoltageRing(entry, fill.x, fill.y);
+}
+
+void showTantalumVoltageRing(RingReadings& /*readings*/, std::int16_t entry, FillPoint fill) {
+  showTantalumVoltageRing(entry, fill.x, fill.y);
 }
 
 void takeHundreds(RingReadings& r, std::int16_t /*entry*/) {

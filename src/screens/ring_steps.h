@@ -15,6 +15,15 @@ void showSecondDigitRing(RingReadings& readings, std::int16_t entry, FillPoint f
 void showMultiplierAndResistance(RingReadings& readings, std::int16_t entry, FillPoint fill);
 void showToleranceRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
 
+// Capacitor rings. The multiplier ring with the capacitance line on row 26 computes
+// the capacitance in pF; the tolerance ring takes it from the readings.
+void showCapMultiplierRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
+void showCapMultiplierAndCapacitance(RingReadings& readings, std::int16_t entry, FillPoint fill);
+void showCapToleranceRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
+void showTempCoefficientRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
+void showVoltageRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
+void showTantalumVoltageRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
+
 // After a digit ring: hundreds = digit x 100; tens = digit x 10 + hundreds;
 // number = tens + digit.
 void takeHundreds(RingReadings& readings, std::int16_t entry);

@@ -6,3 +6,7 @@
 void drawStandardResistorScreen();
 void drawPrecisionResistorScreen();
 void drawNtcResistorScreen();
+void drawTubularFourRingScreen();
+void drawTubularFiveRingScreen();
+void drawFiveColourScreen();
+void drawTantalumScreen();

@@ -94,7 +94,8 @@ TEST(MainMenu, ArrowsHotKeysAndExitKeys) {
       {"Esc shows the menu again at title 1", "x Right Esc", 3, "Standard Widerstände"},
       {"F1 shows the menu again at title 1", "x Right Down F1", 3, "Standard Widerstände"},
       {"the semicolon closes like Enter", "x Down ;", 1, kPrecisionTitle},
-      {"a capacitor item returns to the menu", "x Right Enter", 3, "Standard Widerstände"},
+      {"Enter on the first capacitor item", "x Right Enter", 1,
+       "FARBCODE (RÖHREN)KONDENSATOREN / VIER FARBRINGE"},
       {"Tantal returns to the menu", "x Right t", 3, "Standard Widerstände"},
   };
   for (const MenuCase& c : cases) {
