@@ -25,7 +25,7 @@ const std::array<MenuChoice, 7> kDispatch = {{
     {1, 2, precisionResistorScreen},
     {1, 3, ntcResistorScreen},
     {2, 1, tubularFourRingScreen},
-    {2, 2, nullptr},  // tubular capacitor, five rings
+    {2, 2, tubularFiveRingScreen},
     {2, 3, nullptr},  // five-colour capacitor
     {2, 4, nullptr},  // tantalum capacitor
 }};
