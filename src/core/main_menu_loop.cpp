@@ -26,7 +26,7 @@ const std::array<MenuChoice, 7> kDispatch = {{
     {1, 3, ntcResistorScreen},
     {2, 1, tubularFourRingScreen},
     {2, 2, tubularFiveRingScreen},
-    {2, 3, nullptr},  // five-colour capacitor
+    {2, 3, fiveColourScreen},
     {2, 4, nullptr},  // tantalum capacitor
 }};
 
