@@ -13,7 +13,7 @@
 
 namespace {
 
-// One menu item and the screen it runs; a screen still missing runs nothing.
+// One menu item and the screen it runs.
 struct MenuChoice {
   std::int16_t menuNo;
   std::int16_t itemNo;
@@ -27,7 +27,7 @@ const std::array<MenuChoice, 7> kDispatch = {{
     {2, 1, tubularFourRingScreen},
     {2, 2, tubularFiveRingScreen},
     {2, 3, fiveColourScreen},
-    {2, 4, nullptr},  // tantalum capacitor
+    {2, 4, tantalumScreen},
 }};
 
 std::string menuBar() {
@@ -56,7 +56,7 @@ void runFamily(std::int16_t menuNo, std::int16_t itemNo) {
   display::enterMode(12);
   display::loadPalette(colourPalettes, menuNo == 1 ? resistorPalette : capacitorPalette);
   for (const MenuChoice& choice : kDispatch) {
-    if (choice.menuNo == menuNo && choice.itemNo == itemNo && choice.screen != nullptr) {
+    if (choice.menuNo == menuNo && choice.itemNo == itemNo) {
       runScreen(choice.screen);
     }
   }

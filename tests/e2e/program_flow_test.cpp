@@ -96,7 +96,11 @@ TEST(MainMenu, ArrowsHotKeysAndExitKeys) {
       {"the semicolon closes like Enter", "x Down ;", 1, kPrecisionTitle},
       {"Enter on the first capacitor item", "x Right Enter", 1,
        "FARBCODE (RÖHREN)KONDENSATOREN / VIER FARBRINGE"},
-      {"Tantal returns to the menu", "x Right t", 3, "Standard Widerstände"},
+      {"Down on the capacitor items", "x Right Down Enter", 1,
+       "FARBCODE (RÖHREN)KONDENSATOREN / FÜNF FARBRINGE"},
+      {"Down twice on the capacitor items", "x Right Down*2 Enter", 1,
+       "FARBCODE KONDENSATOREN / FÜNF FARBEN"},
+      {"item hot key t", "x Right t", 1, "FARBCODE TANTALKONDENSATOREN"},
   };
   for (const MenuCase& c : cases) {
     const e2e::RunResult r = typeKeys(c.keys);
