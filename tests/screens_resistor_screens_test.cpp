@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "core/KORVAN.h"
 #include "screen_run.h"
 
@@ -16,6 +14,7 @@ using testing_support::keyDown;
 using testing_support::keys;
 using testing_support::keyUp;
 using testing_support::kSpace;
+using testing_support::RingArea;
 using testing_support::Stop;
 
 // A resistor screen run under the resistor palette.
@@ -122,13 +121,6 @@ TEST(NtcResistorScreen, DiscTextsAndAValueBelowOneOhm) {
   EXPECT_EQ(s.row(26), blanks(14) + "Widerstandswert =     0.10   Ohm");
 }
 
-// The region of a ring: every pixel that must take the ring's colour, and every
-// pixel a fill of the ring may change at all (viewport coordinates).
-struct RingArea {
-  std::function<bool(int, int)> filled;
-  std::function<bool(int, int)> mayChange;
-};
-
 // A strip of the resistor body between two ring borders.
 RingArea strip(int left, int right) {
   const auto inside = [=](int x, int y) { return x > left && x < right && y > 25 && y < 125; };
@@ -173,18 +165,7 @@ TEST(RingFill, FillsTheWholeRingAndNothingElse) {
   for (const FillCase& c : cases) {
     const ScreenRun before(c.screen, keys({{kSpace, c.ringsBefore}}));
     const ScreenRun after(c.screen, keys({{kSpace, c.ringsBefore}, {keyUp(), 1}}));
-    int wrong = 0;
-    for (int y = 0; y <= 150; ++y) {
-      for (int x = 0; x <= 450; ++x) {
-        const int was = before.viewportPixel(x, y), is = after.viewportPixel(x, y);
-        if (c.area.filled(x, y)) {
-          wrong += (was != c.firstColour || is != c.nextColour) ? 1 : 0;
-        } else if (!c.area.mayChange(x, y)) {
-          wrong += was != is ? 1 : 0;
-        }
-      }
-    }
-    EXPECT_EQ(wrong, 0) << c.name;
+    EXPECT_EQ(wrongFillPixels(before, after, c.area, c.firstColour, c.nextColour), 0) << c.name;
   }
 }
 
