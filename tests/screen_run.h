@@ -34,6 +34,16 @@ struct ScreenRun : ProgramRun {
   int viewportPixel(int x, int y) const {
     return pixel(x + family.viewportX, y + family.viewportY);
   }
+  // Row r from column c on (both 1-based), counting characters, not UTF-8 bytes.
+  std::string from(int r, int c) const {
+    const std::string text = row(r);
+    std::size_t i = 0;
+    for (int column = 1; column < c && i < text.size(); ++column) {
+      do ++i;
+      while (i < text.size() && (text[i] & 0xC0) == 0x80);
+    }
+    return text.substr(i);
+  }
   ScreenFamily family;
   Stop stop;
 };
@@ -63,6 +73,15 @@ inline int wrongFillPixels(const ScreenRun& before, const ScreenRun& after, cons
   }
   return wrong;
 }
+
+struct ResistorScreenRun : ScreenRun {
+  ResistorScreenRun(void (*screen)(), const std::vector<std::string>& keys)
+      : ScreenRun(screen, keys, kResistorFamily) {}
+};
+struct CapacitorScreenRun : ScreenRun {
+  CapacitorScreenRun(void (*screen)(), const std::vector<std::string>& keys)
+      : ScreenRun(screen, keys, kCapacitorFamily) {}
+};
 
 // Keys as runs of one key: {{keyUp(), 4}, {kSpace, 1}} types cursor up four times, then space.
 inline std::vector<std::string> keys(std::initializer_list<std::pair<std::string, int>> runs) {

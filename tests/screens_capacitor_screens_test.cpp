@@ -23,16 +23,7 @@ using testing_support::kSpace;
 using testing_support::RingArea;
 using testing_support::Stop;
 
-// A capacitor screen run under the capacitor palette.
-struct ScreenRun : testing_support::ScreenRun {
-  ScreenRun(void (*screen)(), const std::vector<std::string>& keys)
-      : testing_support::ScreenRun(screen, keys, testing_support::kCapacitorFamily) {}
-  // Row r from column c on (1-based).
-  std::string from(int r, int c) const {
-    const std::string text = row(r);
-    return text.size() < static_cast<std::size_t>(c) ? "" : text.substr(c - 1);
-  }
-};
+using ScreenRun = testing_support::CapacitorScreenRun;
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());

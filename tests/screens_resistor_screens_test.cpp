@@ -17,11 +17,7 @@ using testing_support::kSpace;
 using testing_support::RingArea;
 using testing_support::Stop;
 
-// A resistor screen run under the resistor palette.
-struct ScreenRun : testing_support::ScreenRun {
-  ScreenRun(void (*screen)(), const std::vector<std::string>& keys)
-      : testing_support::ScreenRun(screen, keys, testing_support::kResistorFamily) {}
-};
+using ScreenRun = testing_support::ResistorScreenRun;
 
 TEST(StandardResistorScreen, FirstRingIsShownAtOnce) {
   const ScreenRun s(standardResistorScreen, {});

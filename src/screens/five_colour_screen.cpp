@@ -17,8 +17,7 @@ namespace {
 // Row 26 belongs to ring U here: the capacitance goes two rows lower.
 void showCapMultiplierAndCapacitanceOnRow28(RingReadings& r, std::int16_t entry, FillPoint fill) {
   showCapMultiplierRing(r, entry, fill);
-  r.capacitance = r.number * r.ringValue;
-  showCapacitanceLine(28, r.capacitance, CapacitanceUnit::picofarad);
+  takeCapacitance(r, 28, CapacitanceUnit::picofarad);
 }
 
 // clang-format off

@@ -30,8 +30,12 @@ void showCapMultiplierRing(RingReadings& r, std::int16_t entry, FillPoint fill) 
 
 void showCapMultiplierAndCapacitance(RingReadings& r, std::int16_t entry, FillPoint fill) {
   showCapMultiplierRing(r, entry, fill);
+  takeCapacitance(r, 26, CapacitanceUnit::picofarad);
+}
+
+void takeCapacitance(RingReadings& r, std::int16_t row, CapacitanceUnit countedIn) {
   r.capacitance = r.number * r.ringValue;
-  showCapacitanceLine(26, r.capacitance, CapacitanceUnit::picofarad);
+  showCapacitanceLine(row, r.capacitance, countedIn);
 }
 
 void showCapToleranceRing(RingReadings& r, std::int16_t entry, FillPoint fill) {

@@ -4,6 +4,7 @@
 // value it hands back in the screen's readings.
 #include <cstdint>
 
+#include "screens/capacitor_rings.h"
 #include "screens/ring_loop.h"
 
 // Digit rings (digitTable), rows 16, 18 and 20.
@@ -23,6 +24,10 @@ void showCapToleranceRing(RingReadings& readings, std::int16_t entry, FillPoint 
 void showTempCoefficientRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
 void showVoltageRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
 void showTantalumVoltageRing(RingReadings& readings, std::int16_t entry, FillPoint fill);
+
+// Capacitance = number x the multiplier just shown, written as the capacitance line
+// on `row`; what the multiplier rings run after their display.
+void takeCapacitance(RingReadings& readings, std::int16_t row, CapacitanceUnit countedIn);
 
 // After a digit ring: hundreds = digit x 100; tens = digit x 10 + hundreds;
 // number = tens + digit.

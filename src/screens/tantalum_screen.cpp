@@ -21,8 +21,7 @@ constexpr std::uint16_t kDashed = 0xF0F0;
 
 void showTantalumMultiplierAndCapacitance(RingReadings& r, std::int16_t entry, FillPoint fill) {
   showTantalumMultiplierRing(entry, r.ringValue, fill.x, fill.y);
-  r.capacitance = r.number * r.ringValue;
-  showCapacitanceLine(26, r.capacitance, CapacitanceUnit::nanofarad);
+  takeCapacitance(r, 26, CapacitanceUnit::nanofarad);
 }
 
 // The bands run from right to left on the drawing.
