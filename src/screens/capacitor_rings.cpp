@@ -44,7 +44,7 @@ void showCapMultiplierRing(std::int16_t entry, float& value, std::int16_t x, std
 }
 
 bool toleranceInPicofarad(float capacitance) {
-  return !(capacitance > 10);
+  return capacitance <= 10;
 }
 
 void showCapToleranceRing(std::int16_t entry, float capacitance, std::int16_t x, std::int16_t y) {
