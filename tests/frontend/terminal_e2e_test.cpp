@@ -198,6 +198,19 @@ TEST(Terminal, WritesOnlyWhatChanged) {
   EXPECT_EQ(run.bytesAfterTyping("x"), 0) << "the ring loop ignores x";
 }
 
+// Over a slow link the bytes of a key may come apart: Up whose "[A" comes 40 ms after
+// its Esc is still Up, so on a ring screen it steps the colour instead of ending the
+// program as Esc would.
+TEST(Terminal, AKeyWhoseBytesComeApartIsOneKey) {
+  PtyRun run(FARBCODE_BINARY, "xterm-256color");
+  ASSERT_GT(run.bytesUntilQuiet(), 0) << "the title screen";
+  run.bytesAfterTyping(" ");   // the menu
+  run.bytesAfterTyping("\r");  // a ring screen
+  const long ringStep = run.bytesAfterTypingApart({"\x1b", "[A"}, std::chrono::milliseconds(40));
+  EXPECT_TRUE(run.running()) << "the parted Up was read as Esc";
+  EXPECT_GT(ringStep, 0) << "the ring stepped";
+}
+
 TEST(Terminal, WaitingForAKeyUsesNoCpu) {
   TerminalRun run("--frontend terminal");
   ASSERT_TRUE(run.session().waitForText(kTitleScreenText));

@@ -15,7 +15,10 @@
 namespace frontend::terminal {
 namespace {
 
-constexpr std::chrono::milliseconds kDefaultEscapeDelay{25};
+// A terminal sends a key's bytes in one write, but a slow link (ssh over a busy
+// line) may part them: 100 ms keeps bytes 40 ms apart one key with room to spare,
+// and a lone Esc still answers within a tenth of a second.
+constexpr std::chrono::milliseconds kDefaultEscapeDelay{100};
 
 CursorView cursorOf(const pc::Machine& machine) {
   const pc::TextCursor& cursor = machine.vga.cursor;

@@ -45,7 +45,8 @@ class TerminalFrontend : public pc::Frontend {
 };
 
 // How long a lone Esc waits for the rest of a sequence: ESCDELAY (milliseconds) when
-// the user set it, else a short delay so Esc reacts at once.
+// the user set it, else 100 ms: long enough for a key parted on a slow link, short
+// enough that Esc still feels immediate.
 std::chrono::milliseconds escapeDelayFromEnvironment();
 
 }  // namespace frontend::terminal
