@@ -29,6 +29,8 @@ class TerminalFrontend : public pc::Frontend {
  private:
   enum class Waited { input, timeout, signal };
   void handleSignals();
+  // Gives the terminal back, stops the job until the shell continues it, takes it again.
+  void suspend();
   void present(const pc::Machine& machine);
   bool moveKeysInto(pc::Machine& machine);
   Waited waitForInput(std::optional<std::chrono::milliseconds> timeout);
