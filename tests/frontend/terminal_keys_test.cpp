@@ -2,6 +2,8 @@
 // sequences of the usual terminals as DOS key codes, UTF-8 as code page 437.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "frontend/terminal/key_decoder.h"
 #include "key_codes.h"
 #include "pc/keyboard.h"
@@ -86,14 +88,19 @@ const Sequence kSequences[] = {
     {"esc esc", "\x1b\x1b", {ch(27), ch(27)}},
 };
 
-TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
-  for (const Sequence& s : kSequences) {
+// Each sequence read in one piece, then the escape delay running out.
+void expectKeysOfWholeSequences(std::span<const Sequence> sequences) {
+  for (const Sequence& s : sequences) {
     KeyDecoder decoder;
     decoder.feed(s.bytes);
     decoder.flushPending();
     EXPECT_EQ(decoder.takeKeys(), s.keys) << s.name;
     EXPECT_FALSE(decoder.pending()) << s.name;
   }
+}
+
+TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
+  expectKeysOfWholeSequences(kSequences);
 }
 
 TEST(TerminalKeys, EscapeAloneWaitsForTheEscapeDelay) {
@@ -121,17 +128,11 @@ TEST(TerminalKeys, HostileSequencesAreBoundedAndDropped) {
       {"the longest sequence taken, 32 bytes", "\x1b[" + zeros29.substr(1) + "1~", {ext(71)}},
       {"33 bytes are dropped to the final byte", "\x1b[" + zeros29 + "1~x", {"x"}},
       {"an overlong sequence cut short by an Esc", "\x1b[" + zeros29 + "12\x1b[B", {ext(80)}},
-      {"an overlong sequence cut short by a letter byte",
+      {"an overlong sequence cut short by a control byte",
        "\x1b[" + zeros29 + "12\rx",
        {ch(13), "x"}},
   };
-  for (const Sequence& s : hostile) {
-    KeyDecoder decoder;
-    decoder.feed(s.bytes);
-    decoder.flushPending();
-    EXPECT_EQ(decoder.takeKeys(), s.keys) << s.name;
-    EXPECT_FALSE(decoder.pending()) << s.name;
-  }
+  expectKeysOfWholeSequences(hostile);
 }
 
 // A sequence without an end, read as a terminal delivers it: the decoder keeps
