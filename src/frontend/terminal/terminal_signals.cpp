@@ -43,6 +43,28 @@ struct EmergencyReset {
 };
 EmergencyReset emergency;
 
+// Where fault handlers run when no one set up a stack for them (a sanitizer does): a
+// stack overflow leaves the normal stack no room for the handler.
+alignas(16) char faultStack[64 * 1024];
+bool ownFaultStack = false;
+
+void useFaultStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t stack{};
+  stack.ss_sp = faultStack;
+  stack.ss_size = sizeof faultStack;
+  ownFaultStack = sigaltstack(&stack, nullptr) == 0;
+}
+
+void leaveFaultStack() {
+  if (!ownFaultStack) return;
+  stack_t off{};
+  off.ss_flags = SS_DISABLE;
+  sigaltstack(&off, nullptr);
+  ownFaultStack = false;
+}
+
 // The actions before ours, by signal number; `installed` says which we replaced.
 struct sigaction previousActions[NSIG];
 bool installed[NSIG];
@@ -122,6 +144,7 @@ SignalGuard::SignalGuard() {
   fault.sa_sigaction = onFaultSignal;
   sigemptyset(&fault.sa_mask);
   fault.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
+  useFaultStack();
   for (const int signal : kFaultSignals) install(signal, fault);
   sigprocmask(SIG_BLOCK, &flagged, &previousMask_);
   waitMask_ = previousMask_;
@@ -135,6 +158,7 @@ SignalGuard::~SignalGuard() {
     if (installed[signal]) sigaction(signal, &previousActions[signal], nullptr);
   }
   sigprocmask(SIG_SETMASK, &previousMask_, nullptr);
+  leaveFaultStack();
   emergency.fd = -1;
 }
 
