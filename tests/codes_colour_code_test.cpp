@@ -5,18 +5,14 @@
 #include "codes/code_error.h"
 #include "codes/colour_code.h"
 #include "codes/series.h"
-#include "codes_printers.h"
+#include "codes_test_support.h"
 
 namespace {
 
 using codes::Colour;
 using codes::Decimal;
 
-std::vector<Colour> bands(std::initializer_list<const char*> names) {
-  std::vector<Colour> out;
-  for (const char* name : names) out.push_back(codes::parseColour(name).value());
-  return out;
-}
+using testing_support::bands;
 
 struct ReadCase {
   std::vector<Colour> bands;

@@ -4,16 +4,13 @@
 
 #include "codes/code_error.h"
 #include "codes/component_kinds.h"
+#include "codes_test_support.h"
 
 namespace {
 
 using codes::Kind;
 
-std::vector<codes::Colour> bands(std::initializer_list<const char*> names) {
-  std::vector<codes::Colour> out;
-  for (const char* name : names) out.push_back(codes::parseColour(name).value());
-  return out;
-}
+using testing_support::bands;
 
 struct Case {
   Kind kind;

@@ -4,7 +4,7 @@
 
 #include "codes/code_error.h"
 #include "codes/printed_codes.h"
-#include "codes_printers.h"
+#include "codes_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "codes/series.h"
-#include "codes_printers.h"
+#include "codes_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "codes/code_error.h"
 #include "codes/shown_input.h"
 #include "codes/value_text.h"
-#include "codes_printers.h"
+#include "codes_test_support.h"
 
 namespace {
 
@@ -84,6 +84,11 @@ TEST(Decimal, PrintsExactlyWithItsPrefix) {
   EXPECT_EQ(codes::withPrefix(Decimal::of(1, -7), "F"), "100 nF");
   EXPECT_EQ(codes::withPrefix(Decimal::of(15, -13), "F"), "1.5 pF");
   EXPECT_EQ(codes::toString(Decimal::of(-33)), "-33");
+  // Numbers far apart compare without being aligned to one exponent.
+  EXPECT_LT(Decimal::of(1, -30), Decimal::of(1, 12));
+  EXPECT_LT(Decimal::of(-1, 12), Decimal::of(-1, -30));
+  EXPECT_LT(Decimal{}, Decimal::of(1, -30));
+  EXPECT_LT(Decimal::of(4699), Decimal::of(47, 2));
   EXPECT_EQ(codes::toString(Decimal::of(47, -3)), "0.047");
 }
 

@@ -9,10 +9,10 @@ namespace app {
 
 class JsonWriter {
  public:
-  JsonWriter& beginObject();
-  JsonWriter& endObject();
-  JsonWriter& beginArray();
-  JsonWriter& endArray();
+  JsonWriter& beginObject() { return open('{'); }
+  JsonWriter& endObject() { return close('}'); }
+  JsonWriter& beginArray() { return open('['); }
+  JsonWriter& endArray() { return close(']'); }
   JsonWriter& key(std::string_view name);
   JsonWriter& string(std::string_view text);
   // A number already written in JSON's notation ("4700", "-0.25").
@@ -24,6 +24,8 @@ class JsonWriter {
 
  private:
   void beforeValue();
+  JsonWriter& open(char bracket);
+  JsonWriter& close(char bracket);
   std::string out_;
   std::vector<bool> hasMembers_;  // one per open object or array
   bool afterKey_ = false;

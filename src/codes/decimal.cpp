@@ -32,7 +32,14 @@ int Decimal::magnitude() const {
   return exponent + significantDigits() - 1;
 }
 
+// By sign and leading digit first, so that numbers far apart are never aligned
+// (which would overflow); numbers with the same leading place align within their digits.
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+  const auto sign = [](const Decimal& d) { return (d.digits > 0) - (d.digits < 0); };
+  if (sign(a) != sign(b) || sign(a) == 0) return sign(a) <=> sign(b);
+  if (a.magnitude() != b.magnitude()) {
+    return sign(a) > 0 ? a.magnitude() <=> b.magnitude() : b.magnitude() <=> a.magnitude();
+  }
   int exponent = 0;
   const auto [x, y] = aligned(a, b, exponent);
   return x <=> y;

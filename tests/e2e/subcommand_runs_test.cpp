@@ -70,6 +70,7 @@ TEST(SubcommandRuns, BadInputGetsStatusTwoAndAMessage) {
       {{"encode", "4.75k", "--bands", "4"},
        "am nächsten sind 4.7 kΩ und 4.8 kΩ; genau mit 5 Ringen"},
       {{"encode", "1m"}, "kleiner als der kleinste Wert"},
+      {{"encode", "0.000000000000000000000000000001"}, "kleiner als der kleinste Wert"},
       {{"encode", "1T"}, "größer als der größte Wert"},
       {{"encode", ""}, "kein Widerstandswert"},
       {{"encode", "4k7", "--tolerance", "3"}, "keine Farbe hat die Toleranz 3 %"},
