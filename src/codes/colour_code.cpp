@@ -45,12 +45,6 @@ const std::array<Row, 14> kRows = {{
 constexpr int kSmallestExponent = -3;  // pink
 constexpr int kLargestExponent = 9;    // white
 
-std::int64_t powerOfTen(int n) {
-  std::int64_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
-}
-
 template <typename Wanted>
 Colour colourWhere(Wanted wanted) {
   const auto row =

@@ -156,16 +156,16 @@ const Choice& chosen(const Screen& screen, std::size_t ring, Colour colour) {
                   colourList(r.choices) + ")");
 }
 
-// The number, multiplier and unit steps of the screens' value lines: above the
-// threshold the value is shown in the next unit, divided by it.
-void showValue(ScreenReading& reading, float value, float step, const char* unit,
-               const char* nextUnit, const char* unitAfterNext = nullptr) {
-  if (unitAfterNext != nullptr && std::floor(value / 1000000.0F) > 0) {
+// The value lines of the screens: from 1000 (or 1000000, where the screen has a third
+// unit) the value is shown divided, in the next unit.
+void showValue(ScreenReading& reading, float value, const char* unit, const char* kiloUnit,
+               const char* megaUnit = nullptr) {
+  if (megaUnit != nullptr && std::floor(value / 1000000.0F) > 0) {
     value = value / 1000000.0F;
-    unit = unitAfterNext;
-  } else if (std::floor(value / step) > 0) {
-    value = value / step;
-    unit = nextUnit;
+    unit = megaUnit;
+  } else if (std::floor(value / 1000.0F) > 0) {
+    value = value / 1000.0F;
+    unit = kiloUnit;
   }
   reading.value = maskedNumber(value, 2);
   reading.unit = unit;
@@ -224,17 +224,17 @@ ScreenReading readAsScreen(Kind kind, const std::vector<Colour>& bands) {
       case Role::resistorMultiplier:
         reading.quantity = "Widerstandswert";
         quantity = number * c.value;
-        showValue(reading, quantity, 1000.0F, "Ohm", "kOhm", "MOhm");
+        showValue(reading, quantity, "Ohm", "kOhm", "MOhm");
         break;
       case Role::capMultiplier:
         reading.quantity = "Kapazität";
         quantity = number * c.value;
-        showValue(reading, quantity, 1000.0F, "pF", "nF");
+        showValue(reading, quantity, "pF", "nF");
         break;
       case Role::tantalumMultiplier:
         reading.quantity = "Kapazität";
         quantity = number * c.value;
-        showValue(reading, quantity, 1000.0F, "nF", "uF");
+        showValue(reading, quantity, "nF", "uF");
         break;
       case Role::resistorTolerance:
         reading.tolerance = maskedNumber(c.value, 0) + " %";

@@ -5,13 +5,13 @@
 #include <utility>
 
 namespace codes {
-namespace {
-
 std::int64_t powerOfTen(int n) {
   std::int64_t p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
+
+namespace {
 
 // Both numbers written with the smaller exponent of the two.
 std::pair<std::int64_t, std::int64_t> aligned(const Decimal& a, const Decimal& b, int& exponent) {

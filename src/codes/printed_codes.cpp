@@ -126,7 +126,7 @@ std::optional<PrintedReading> ceramic(std::string_view code) {
 std::string describe(PrintedKind kind) {
   switch (kind) {
     case PrintedKind::letterCode:
-      return "Buchstaben-Ziffern-Code";
+      return "Buchstaben-Ziffern-Code (auch SMD)";
     case PrintedKind::smdThreeDigit:
       return "SMD-Code (3 Ziffern)";
     case PrintedKind::smdFourDigit:

@@ -41,8 +41,8 @@ std::string_view withoutEnding(std::string_view text,
   return text;
 }
 
-// Digits with at most one decimal point ("." or ","), inserted where `point` says
-// (digits.size() when there is none).
+// Digits only, with the decimal point after the first `point` of them
+// (digits.size() for a whole number).
 std::optional<Decimal> decimalFrom(std::string_view digits, std::size_t point) {
   std::int64_t value = 0;
   int count = 0;
