@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/frontend_choice.h"
+#include "app/subcommands.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
@@ -146,6 +147,7 @@ void captureAtEnd(const pc::Machine& machine, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = app::runSubcommand(argc, argv)) return *status;
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);
