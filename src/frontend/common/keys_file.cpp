@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "pc/quoted.h"
@@ -16,6 +15,22 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what) {
   throw KeysFileError("Tastendatei " + pc::quoted(path) + " " + what);
+}
+
+// Why the file could not be read, in the words of farbcode's other messages.
+[[noreturn]] void refuseUnreadable(const std::string& path, int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      refuse(path, "fehlt");
+    case EACCES:
+    case EPERM:
+      refuse(path, "ist nicht lesbar: keine Berechtigung");
+    case EISDIR:
+      refuse(path, "ist ein Verzeichnis");
+    default:
+      refuse(path, "ist nicht lesbar (Fehler " + std::to_string(error) + ")");
+  }
 }
 
 [[noreturn]] void refuseTooLarge(const std::string& path) {
@@ -41,7 +56,7 @@ std::string readBounded(int fd, const std::string& path, std::size_t expected) {
     if (count == 0) return text;
     if (count < 0) {
       if (errno == EINTR) continue;
-      refuse(path, std::string("ist nicht lesbar: ") + std::strerror(errno));
+      refuseUnreadable(path, errno);
     }
     if (text.size() + static_cast<std::size_t>(count) > kMaxKeysFileBytes) refuseTooLarge(path);
     text.append(chunk, static_cast<std::size_t>(count));
@@ -67,17 +82,13 @@ class Descriptor {
 
 std::string readKeysFile(const std::string& path) {
   Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) refuse(path, std::string("ist nicht lesbar: ") + std::strerror(errno));
+  if (file.get() < 0) refuseUnreadable(path, errno);
   struct stat info {};
-  if (fstat(file.get(), &info) != 0) {
-    refuse(path, std::string("ist nicht lesbar: ") + std::strerror(errno));
-  }
+  if (fstat(file.get(), &info) != 0) refuseUnreadable(path, errno);
   checkKind(path, info);
   const std::size_t expected = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
   std::string text = readBounded(file.get(), path, expected);
-  if (::close(file.release()) != 0) {
-    refuse(path, std::string("ist nicht lesbar: ") + std::strerror(errno));
-  }
+  if (::close(file.release()) != 0) refuseUnreadable(path, errno);
   return text;
 }
 
