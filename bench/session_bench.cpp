@@ -1,6 +1,6 @@
-// Whole headless runs of the program: a session of 10,000 ring keys on the standard
-// resistor screen (keys per second), the time from start to the first key wait, and
-// the peak memory of each run (maximum resident set of the child process).
+// Whole headless runs of the program: sessions of 10,000 and 1,000,000 ring keys on the
+// standard resistor screen (keys per second), the time from start to the first key
+// wait, and the peak memory of each run (maximum resident set of the child process).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,14 +18,12 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRingKeys = 10000;
-
 // Title screen, menu choice, then whole runs of the standard screen answered with
 // "y": every ring stepped through and left with the space bar.
-std::string sessionScript() {
+std::string sessionScript(int ringKeys) {
   std::string script = "Space Enter";
   int keys = 0;
-  while (keys < kRingKeys) {
+  while (keys < ringKeys) {
     script += " Up*9 Space Up*9 Space Up*6 Space Up*2 Space y";
     keys += 31;
   }
@@ -79,16 +77,25 @@ void measure(benchmark::State& state, const std::vector<std::string>& arguments,
 }
 
 void session(benchmark::State& state) {
+  const int keys = static_cast<int>(state.range(0));
   const std::string path = "farbcode_session_keys.txt";
-  std::ofstream(path) << sessionScript() << '\n';
-  measure(state, {FARBCODE_BINARY, "--frontend", "headless", "--keys-file", path}, kRingKeys);
+  std::ofstream(path) << sessionScript(keys) << '\n';
+  measure(state, {FARBCODE_BINARY, "--frontend", "headless", "--keys-file", path}, keys);
   std::remove(path.c_str());
 }
 BENCHMARK(session)
-    ->Name("session/10000_ring_keys")
+    ->Name("session/ring_keys")
+    ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+// The peak memory of a long session stays near that of the short one.
+BENCHMARK(session)
+    ->Name("session/ring_keys")
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void firstKeyWait(benchmark::State& state) {
   measure(state, {FARBCODE_BINARY, "--frontend", "headless", "--keys", ""}, 0);

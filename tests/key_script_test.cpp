@@ -2,16 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "frontend/common/script_player.h"
+#include "pc/machine.h"
+
 namespace {
 
+using frontend::KeyScript;
 using frontend::KeyToken;
 using frontend::parseKeyScript;
+using frontend::ScriptError;
+using frontend::ScriptPlayer;
+using std::chrono::milliseconds;
 
-std::string keysOf(const std::vector<KeyToken>& tokens) {
+// The keys a script types, each followed by '|', played one at a time as a program
+// reads them.
+std::string keysOf(const std::string& script) {
+  pc::Machine machine;
+  ScriptPlayer player(parseKeyScript(script));
   std::string keys;
-  for (const KeyToken& t : tokens) {
-    EXPECT_EQ(t.kind, KeyToken::Kind::key);
-    keys += t.key + "|";
+  while (player.playUntilInput(machine)) {
+    EXPECT_EQ(machine.keyboard.size(), 1u) << "one key per step";
+    keys += machine.keyboard.pop() + "|";
   }
   return keys;
 }
@@ -28,8 +43,7 @@ void PrintTo(const ScriptCase& c, std::ostream* os) {
 class KeyScriptKeys : public testing::TestWithParam<ScriptCase> {};
 
 TEST_P(KeyScriptKeys, TurnsTokensIntoKeyCodes) {
-  EXPECT_EQ(keysOf(parseKeyScript(GetParam().script)), GetParam().expected)
-      << "script: " << GetParam().script;
+  EXPECT_EQ(keysOf(GetParam().script), GetParam().expected) << "script: " << GetParam().script;
 }
 
 const std::string ext(int scan) {
@@ -44,12 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptCase{"Ctrl+A Ctrl+Z", "\x01|\x1a|"},
                     ScriptCase{"Up*3", ext(72) + ext(72) + ext(72)},
                     ScriptCase{"y N ; *", "y|N|;|*|"}, ScriptCase{"**2", "*|*|"},
-                    ScriptCase{"\"ab c\"", "a|b| |c|"}, ScriptCase{"\"ab\"*2", "a|b|a|b|"},
+                    ScriptCase{"\"ab c\"", "a|b| |c|"}, ScriptCase{"\"ab\"*2 x", "a|b|a|b|x|"},
                     ScriptCase{"ä ß §", "\x84|\xe1|\x15|"},
+                    ScriptCase{"\"äß\"*2", "\x84|\xe1|\x84|\xe1|"},
+                    ScriptCase{"Up*0 \"\" \"\"*5 x", "x|"}, ScriptCase{"wait:1 snap:a.png*0", ""},
                     ScriptCase{"  Up  \n Down ", ext(72) + ext(80)}, ScriptCase{"", ""}));
 
 TEST(KeyScript, ReadsCommandTokens) {
-  const auto tokens = parseKeyScript("wait:1.5 snap:a.png text:b.txt mouse:-40,12 click:both");
+  const std::string script = "wait:1.5 snap:a.png text:b.txt*2 mouse:-40,12 click:both";
+  std::size_t at = 0;
+  std::vector<KeyToken> tokens;
+  while (const auto token = frontend::readToken(script, at)) tokens.push_back(*token);
   ASSERT_EQ(tokens.size(), 5u);
   EXPECT_EQ(tokens[0].kind, KeyToken::Kind::wait);
   EXPECT_EQ(tokens[0].milliseconds, 1500);
@@ -57,24 +76,131 @@ TEST(KeyScript, ReadsCommandTokens) {
   EXPECT_EQ(tokens[1].path, "a.png");
   EXPECT_EQ(tokens[2].kind, KeyToken::Kind::text);
   EXPECT_EQ(tokens[2].path, "b.txt");
+  EXPECT_EQ(tokens[2].repeat, 2u);
   EXPECT_EQ(tokens[3].kind, KeyToken::Kind::mouse);
   EXPECT_EQ(tokens[3].dx, -40);
   EXPECT_EQ(tokens[3].dy, 12);
   EXPECT_EQ(tokens[4].kind, KeyToken::Kind::click);
   EXPECT_EQ(tokens[4].buttons, 3);
+  EXPECT_EQ(frontend::capturePaths(parseKeyScript(script)),
+            (std::vector<std::string>{"a.png", "b.txt"}));
 }
 
 TEST(KeyScript, RejectsUnknownTokensByName) {
   for (const char* bad :
        {"Foo", "Up Sapce", "wait:x", "wait:-1", "mouse:1", "mouse:40000,0", "mouse:2000000000,0",
-        "click:middle", "snap:", "\"open", "Ctrl+1", "\"€\""}) {
+        "click:middle", "snap:", "\"open", "Ctrl+1", "\"€\"", "a\xff"}) {
     try {
       parseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;
-    } catch (const frontend::ScriptError& e) {
+    } catch (const ScriptError& e) {
       EXPECT_NE(std::string(e.what()).find_first_of("'\""), std::string::npos) << bad;
     }
   }
+}
+
+// What a script repeats it asks for in full, but counted, never copied: the count is
+// checked against the limit without overflowing.
+TEST(KeyScript, CountsRepeatsAgainstTheLimit) {
+  const std::string thousandAs = "\"" + std::string(1000, 'a') + "\"";
+  constexpr std::optional<std::uint64_t> refused;
+  struct Case {
+    std::string script;
+    std::optional<std::uint64_t> steps;
+  };
+  const Case cases[] = {
+      {thousandAs + "*100000", 100'000'000},
+      {thousandAs + "*100000 x", refused},
+      {thousandAs + "*100001", refused},
+      {"Up*60000000 wait:0*40000000", 100'000'000},
+      {"Up*60000000 wait:0*40000001", refused},
+      {"snap:a.png*100000001", refused},
+      {"\"aa\"*9223372036854775808", refused},  // 2 * 2^63 wraps to 0 in 64 bits
+      {"a*18446744073709551615 b", refused},
+      {"a*99999999999999999999", refused},  // past 64 bits
+      {"\"\"*18446744073709551615 x", 1},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = c.script.substr(0, 40);
+    try {
+      const KeyScript script = parseKeyScript(c.script);
+      EXPECT_EQ(script.steps(), c.steps) << shown;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(c.steps, refused) << shown << ": " << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 200u) << shown;
+    }
+  }
+}
+
+TEST(KeyScript, PlaysAHugeRepeatKeyByKey) {
+  pc::Machine machine;
+  ScriptPlayer player(parseKeyScript("\"" + std::string(1000, 'a') + "b\"*99000 x"));
+  for (int i = 0; i < 1001; ++i) ASSERT_TRUE(player.playUntilInput(machine));
+  EXPECT_EQ(machine.keyboard.size(), 1001u);
+  std::string typed;
+  while (!machine.keyboard.empty()) typed += machine.keyboard.pop();
+  EXPECT_EQ(typed, std::string(1000, 'a') + "b");
+  ASSERT_TRUE(player.playUntilInput(machine));
+  EXPECT_EQ(machine.keyboard.pop(), "a") << "the second repetition";
+}
+
+// A message repeats bad script text briefly and without its control bytes.
+TEST(KeyScript, MessagesQuoteTheBadTextShortAndEscaped) {
+  const std::string cases[] = {
+      "\"" + std::string(10 * 1024 * 1024, 'x'),
+      "Up \x1b]0;title\x07 Down",
+      "\x1b[2J",
+      "\"" + std::string(200, 'a') + "€\"",
+  };
+  for (const std::string& script : cases) {
+    try {
+      parseKeyScript(script);
+      ADD_FAILURE() << "accepted: " << script.substr(0, 40);
+    } catch (const ScriptError& e) {
+      const std::string message = e.what();
+      EXPECT_LT(message.size(), 200u) << message;
+      EXPECT_EQ(message.find_first_of("\x1b\x07"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(ScriptPlayer, AWaitMovesTheVirtualClockAndAClickIsReleasedAtTheNextStep) {
+  pc::Machine machine;
+  ScriptPlayer player(parseKeyScript("wait:1.5*2 click:left x"));
+  ASSERT_TRUE(player.playUntilInput(machine));
+  EXPECT_EQ(machine.clock.now(), milliseconds(3000));
+  EXPECT_EQ(machine.mouse.buttons(), 1);
+  ASSERT_TRUE(player.playUntilInput(machine));
+  EXPECT_EQ(machine.mouse.buttons(), 0);
+  EXPECT_EQ(machine.keyboard.pop(), "x");
+  EXPECT_FALSE(player.playUntilInput(machine));
+  EXPECT_FALSE(player.pauseLeft(machine));
+}
+
+// On the real clock the player does not sleep: it pauses and says for how long, and the
+// frontend waits in its own loop until the script goes on.
+TEST(ScriptPlayer, AWaitOnTheRealClockIsAPauseTheFrontendWaitsOut) {
+  pc::Machine machine{pc::MachineConfig{.clock = pc::Clock::Kind::real}};
+  ScriptPlayer player(parseKeyScript("x wait:30 y"));
+  ASSERT_TRUE(player.playUntilInput(machine));
+  EXPECT_EQ(machine.keyboard.pop(), "x");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(player.playUntilInput(machine));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it slept";
+  const auto left = player.pauseLeft(machine);
+  ASSERT_TRUE(left);
+  EXPECT_GT(*left, milliseconds(20000));
+  EXPECT_LE(*left, milliseconds(30000));
+  EXPECT_FALSE(player.playUntilInput(machine)) << "still pausing";
+  EXPECT_TRUE(machine.keyboard.empty());
+
+  ScriptPlayer shortPause(parseKeyScript("wait:0.05 y"));
+  EXPECT_FALSE(shortPause.playUntilInput(machine));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!shortPause.playUntilInput(machine) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(shortPause.pauseLeft(machine).value_or(milliseconds(1)));
+  }
+  EXPECT_EQ(machine.keyboard.pop(), "y");
 }
 
 }  // namespace

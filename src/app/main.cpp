@@ -12,6 +12,7 @@
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
+#include "frontend/common/keys_file.h"
 #include "frontend/common/png_writer.h"
 #include "frontend/common/screen_capture.h"
 #include "pc/failure.h"
@@ -36,12 +37,13 @@ struct Options {
   std::string font;
 };
 
-std::string readKeysFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw app::UsageError("Tastendatei " + path + " ist nicht lesbar");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string keysOf(const Options& options) {
+  if (options.keysFile.empty()) return options.keys;
+  try {
+    return frontend::readKeysFile(options.keysFile);
+  } catch (const frontend::KeysFileError& e) {
+    throw app::UsageError(e.what());
+  }
 }
 
 pc::AdapterModel adapterFrom(const Options& options) {
@@ -60,16 +62,15 @@ pc::AdapterModel adapterFrom(const Options& options) {
 
 // Everything that can be wrong with the command line is found before the program runs.
 struct Prepared {
-  std::vector<frontend::KeyToken> script;
+  frontend::KeyScript script;
   pc::AdapterModel adapter;
   std::optional<pc::Font> font;
 };
 
 Prepared prepare(const Options& options) {
   Prepared prepared{{}, adapterFrom(options), std::nullopt};
-  const std::string keys = options.keysFile.empty() ? options.keys : readKeysFile(options.keysFile);
   try {
-    prepared.script = frontend::parseKeyScript(keys);
+    prepared.script = frontend::parseKeyScript(keysOf(options));
   } catch (const frontend::ScriptError& e) {
     throw app::UsageError(std::string("--keys: ") + e.what());
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -189,6 +190,20 @@ TEST(Terminal, TypeAheadAndSnapshots) {
   EXPECT_EQ(run.status(), 0);
   EXPECT_NE(slurp(dir + "/ring.txt").find(kYellowVioletRedText), std::string::npos);
   EXPECT_FALSE(slurp(dir + "/ring.png").empty());
+}
+
+// A scripted wait holds up the script only: an ending signal in the middle of a 30 s
+// wait ends the program at once and gives the terminal back. (Ctrl+C is SIGINT from the
+// terminal; typed in the pane it would end the shell around the run as well.)
+TEST(Terminal, AScriptedWaitLetsSignalsThrough) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const std::string name = strsignal(signal);
+    TerminalRun run("--frontend terminal --keys 'x wait:30'");
+    ASSERT_TRUE(run.session().waitForText(kMenuText)) << name << ": the menu x leads to";
+    kill(run.pid(), signal);
+    EXPECT_EQ(run.status(), 128 + signal) << name << " (-1: still waiting after 10 s)";
+    expectTerminalRestored(run, name.c_str());
+  }
 }
 
 // Only what changed goes to the terminal: a ring step rewrites a few cells, a key the

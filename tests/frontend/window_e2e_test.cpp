@@ -109,6 +109,21 @@ TEST(WindowTypeAhead, KeysAndSnapshotsWorkInTheWindow) {
   EXPECT_NE(ring.str().find(kYellowVioletRedText), std::string::npos) << ring.str();
 }
 
+// During a scripted 30 s wait the window still shows the screen and answers a close
+// request at once.
+TEST(WindowTypeAhead, AScriptedWaitLetsWindowEventsThrough) {
+  VirtualDisplay display;
+  FarbcodeProcess farbcode(
+      {"--frontend", "sdl", "--keys", asScript(kToStandardResistorScreen) + " wait:30"},
+      windowEnvironment(display));
+  const Window window = display.waitForWindow("farbcode");
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  const Picture ring = expectedAfter(kToStandardResistorScreen);
+  EXPECT_TRUE(waitForPicture(display, window, ring) == ring) << "the resistor screen";
+  display.closeWindow(window);
+  EXPECT_EQ(farbcode.waitForExit(), 0) << "-1: still waiting after 10 s; " << farbcode.errors();
+}
+
 TEST(FrontendChoice, WithoutDisplayOrTerminalTheMessageNamesTheHeadlessFrontend) {
   FarbcodeProcess farbcode({}, {"DISPLAY=", "WAYLAND_DISPLAY="});
   EXPECT_EQ(farbcode.waitForExit(), 2);

@@ -6,6 +6,7 @@
 
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
+#include "pc/quoted.h"
 
 namespace frontend {
 namespace {
@@ -47,34 +48,28 @@ const std::map<std::string, std::string, std::less<>>& namedKeys() {
   return table;
 }
 
-// Splits at blanks; a token that starts with a double quote runs to the closing one.
-std::vector<std::string> splitTokens(std::string_view script) {
-  std::vector<std::string> tokens;
-  std::size_t at = 0;
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (at < script.size()) {
-    if (isBlank(script[at])) {
-      ++at;
-      continue;
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the token at `at` ends: at the next blank, or after a text in double quotes
+// and what follows it up to the next blank.
+std::size_t tokenEnd(std::string_view script, std::size_t at) {
+  std::size_t end = at;
+  if (script[at] == '"') {
+    const std::size_t close = script.find('"', at + 1);
+    if (close == std::string_view::npos) {
+      throw ScriptError("Text ohne schließendes Anführungszeichen: " +
+                        pc::quoted(script.substr(at)));
     }
-    std::size_t end = at;
-    if (script[at] == '"') {
-      const std::size_t close = script.find('"', at + 1);
-      if (close == std::string_view::npos) {
-        throw ScriptError("Text ohne schließendes Anführungszeichen: " +
-                          std::string(script.substr(at)));
-      }
-      end = close + 1;
-    }
-    while (end < script.size() && !isBlank(script[end])) ++end;
-    tokens.emplace_back(script.substr(at, end - at));
-    at = end;
+    end = close + 1;
   }
-  return tokens;
+  while (end < script.size() && !isBlank(script[end])) ++end;
+  return end;
 }
 
 [[noreturn]] void unknown(std::string_view token) {
-  throw ScriptError("unbekannte Taste '" + std::string(token) + "'");
+  throw ScriptError("unbekannte Taste " + pc::quoted(token));
 }
 
 int parseInt(std::string_view text, std::string_view token) {
@@ -84,19 +79,30 @@ int parseInt(std::string_view text, std::string_view token) {
   return value;
 }
 
-KeyToken keyToken(std::string code) {
-  KeyToken t;
-  t.kind = KeyToken::Kind::key;
-  t.key = std::move(code);
-  return t;
+// The N of TOKEN*N, 1 without one; `body` becomes the token without "*N".
+std::uint64_t repeatOf(std::string_view source, std::string_view& body) {
+  const auto star = source.rfind('*');
+  if (star == std::string_view::npos || star == 0 || star + 1 == source.size() ||
+      source.find_first_not_of("0123456789", star + 1) != std::string_view::npos) {
+    return 1;
+  }
+  body = source.substr(0, star);
+  std::uint64_t repeat = 0;
+  const auto [end, error] =
+      std::from_chars(source.data() + star + 1, source.data() + source.size(), repeat);
+  if (error != std::errc{}) throw ScriptError("zu viele Wiederholungen in " + pc::quoted(source));
+  return repeat;
 }
 
-void appendTyped(std::string_view utf8, std::string_view token, std::vector<KeyToken>& out) {
-  const auto bytes = pc::utf8ToCp437Strict(utf8);
-  if (!bytes)
-    throw ScriptError("key token '" + std::string(token) +
-                      "' enthält ein Zeichen, das sich nicht tippen lässt");
-  for (char c : *bytes) out.push_back(keyToken(std::string(1, c)));
+// The characters of a typed text, each of which must have a key.
+std::uint64_t typedSteps(std::string_view utf8, std::string_view source) {
+  std::uint64_t characters = 0;
+  for (std::size_t at = 0; at < utf8.size(); ++characters) {
+    if (typedKeyCode(utf8, at).empty()) {
+      throw ScriptError(pc::quoted(source) + " enthält ein Zeichen, das sich nicht tippen lässt");
+    }
+  }
+  return characters;
 }
 
 bool isSingleCharacter(std::string_view text) {
@@ -104,60 +110,79 @@ bool isSingleCharacter(std::string_view text) {
   return !text.empty() && pc::decodeUtf8(text, at) && at == text.size();
 }
 
-void parseOne(std::string_view token, std::vector<KeyToken>& out) {
-  if (const std::string code = namedKeyCode(token); !code.empty()) {
-    out.push_back(keyToken(code));
-    return;
+void parseTyped(std::string_view utf8, KeyToken& t) {
+  t.kind = KeyToken::Kind::typed;
+  t.typed = utf8;
+  t.steps = typedSteps(utf8, t.source);
+}
+
+void parseWait(std::string_view arg, KeyToken& t) {
+  double seconds = -1;
+  const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
+  if (arg.empty() || error != std::errc{} || end != arg.data() + arg.size() || !(seconds >= 0) ||
+      seconds > 1e6) {
+    unknown(t.source);
   }
-  if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
-    appendTyped(token.substr(1, token.size() - 2), token, out);
-    return;
-  }
-  if (isSingleCharacter(token)) {
-    appendTyped(token, token, out);
-    return;
-  }
-  const auto colon = token.find(':');
-  if (colon == std::string_view::npos) unknown(token);
-  const std::string_view verb = token.substr(0, colon);
-  const std::string_view arg = token.substr(colon + 1);
-  KeyToken t;
-  if (verb == "wait") {
-    double seconds = -1;
-    const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
-    if (arg.empty() || error != std::errc{} || end != arg.data() + arg.size() || !(seconds >= 0) ||
-        seconds > 1e6) {
-      unknown(token);
-    }
-    t.kind = KeyToken::Kind::wait;
-    t.milliseconds = static_cast<std::int64_t>(std::llround(seconds * 1000));
-  } else if (verb == "snap" || verb == "text") {
-    if (arg.empty()) unknown(token);
-    t.kind = verb == "snap" ? KeyToken::Kind::snap : KeyToken::Kind::text;
-    t.path = std::string(arg);
-  } else if (verb == "mouse") {
-    const auto comma = arg.find(',');
-    if (comma == std::string_view::npos) unknown(token);
-    t.kind = KeyToken::Kind::mouse;
-    t.dx = parseInt(arg.substr(0, comma), token);
-    t.dy = parseInt(arg.substr(comma + 1), token);
-    // A mouse reports 16-bit motion counts.
-    if (t.dx < -32768 || t.dx > 32767 || t.dy < -32768 || t.dy > 32767) unknown(token);
-  } else if (verb == "click") {
-    t.kind = KeyToken::Kind::click;
-    if (arg == "left") {
-      t.buttons = 1;
-    } else if (arg == "right") {
-      t.buttons = 2;
-    } else if (arg == "both") {
-      t.buttons = 3;
-    } else {
-      unknown(token);
-    }
+  t.kind = KeyToken::Kind::wait;
+  t.milliseconds = static_cast<std::int64_t>(std::llround(seconds * 1000));
+}
+
+void parseMouse(std::string_view arg, KeyToken& t) {
+  const auto comma = arg.find(',');
+  if (comma == std::string_view::npos) unknown(t.source);
+  t.kind = KeyToken::Kind::mouse;
+  t.dx = parseInt(arg.substr(0, comma), t.source);
+  t.dy = parseInt(arg.substr(comma + 1), t.source);
+  // A mouse reports 16-bit motion counts.
+  if (t.dx < -32768 || t.dx > 32767 || t.dy < -32768 || t.dy > 32767) unknown(t.source);
+}
+
+void parseClick(std::string_view arg, KeyToken& t) {
+  t.kind = KeyToken::Kind::click;
+  if (arg == "left") {
+    t.buttons = 1;
+  } else if (arg == "right") {
+    t.buttons = 2;
+  } else if (arg == "both") {
+    t.buttons = 3;
   } else {
-    unknown(token);
+    unknown(t.source);
   }
-  out.push_back(std::move(t));
+}
+
+// A token without its repeat: a key, a text, or a verb with its argument.
+void parseBody(std::string_view body, KeyToken& t) {
+  const auto& keys = namedKeys();
+  if (const auto named = keys.find(body); named != keys.end()) {
+    t.kind = KeyToken::Kind::key;
+    t.key = named->second;
+    return;
+  }
+  if (body.size() >= 2 && body.front() == '"' && body.back() == '"') {
+    parseTyped(body.substr(1, body.size() - 2), t);
+    return;
+  }
+  if (isSingleCharacter(body)) {
+    parseTyped(body, t);
+    return;
+  }
+  const auto colon = body.find(':');
+  if (colon == std::string_view::npos) unknown(t.source);
+  const std::string_view verb = body.substr(0, colon);
+  const std::string_view arg = body.substr(colon + 1);
+  if (verb == "wait") {
+    parseWait(arg, t);
+  } else if (verb == "snap" || verb == "text") {
+    if (arg.empty()) unknown(t.source);
+    t.kind = verb == "snap" ? KeyToken::Kind::snap : KeyToken::Kind::text;
+    t.path = arg;
+  } else if (verb == "mouse") {
+    parseMouse(arg, t);
+  } else if (verb == "click") {
+    parseClick(arg, t);
+  } else {
+    unknown(t.source);
+  }
 }
 
 }  // namespace
@@ -168,23 +193,52 @@ std::string namedKeyCode(std::string_view name) {
   return it == keys.end() ? std::string() : it->second;
 }
 
-std::vector<KeyToken> parseKeyScript(std::string_view script) {
-  std::vector<KeyToken> tokens;
-  for (const std::string& raw : splitTokens(script)) {
-    std::string_view token = raw;
-    int repeat = 1;
-    const auto star = token.rfind('*');
-    if (star != std::string_view::npos && star > 0 && star + 1 < token.size() &&
-        token.find_first_not_of("0123456789", star + 1) == std::string_view::npos) {
-      repeat = parseInt(token.substr(star + 1), token);
-      if (repeat > 100000) throw ScriptError("zu viele Wiederholungen in '" + raw + "'");
-      token = token.substr(0, star);
+std::string typedKeyCode(std::string_view utf8, std::size_t& at) {
+  const std::optional<char32_t> character = pc::decodeUtf8(utf8, at);
+  const std::optional<std::uint8_t> byte =
+      character ? pc::unicodeToCp437(*character) : std::nullopt;
+  return byte ? std::string(1, static_cast<char>(*byte)) : std::string();
+}
+
+std::optional<KeyToken> readToken(std::string_view script, std::size_t& at) {
+  while (at < script.size() && isBlank(script[at])) ++at;
+  if (at >= script.size()) return std::nullopt;
+  const std::size_t end = tokenEnd(script, at);
+  KeyToken token;
+  token.source = script.substr(at, end - at);
+  at = end;
+  std::string_view body = token.source;
+  token.repeat = repeatOf(token.source, body);
+  parseBody(body, token);
+  return token;
+}
+
+KeyScript parseKeyScript(std::string script) {
+  KeyScript checked;
+  checked.text_ = std::move(script);
+  std::size_t at = 0;
+  while (const std::optional<KeyToken> token = readToken(checked.text_, at)) {
+    // steps + steps of one repetition * repeat <= the limit, without overflow
+    const std::uint64_t room = kMaxScriptSteps - checked.steps_;
+    if (token->steps != 0 && token->repeat > room / token->steps) {
+      throw ScriptError("die Tastenfolge verlangt mehr als " + std::to_string(kMaxScriptSteps) +
+                        " Schritte (Tasten, Pausen, Aufnahmen, Maus), überschritten bei " +
+                        pc::quoted(token->source));
     }
-    std::vector<KeyToken> once;
-    parseOne(token, once);
-    for (int i = 0; i < repeat; ++i) tokens.insert(tokens.end(), once.begin(), once.end());
+    checked.steps_ += token->steps * token->repeat;
   }
-  return tokens;
+  return checked;
+}
+
+std::vector<std::string> capturePaths(const KeyScript& script) {
+  std::vector<std::string> paths;
+  std::size_t at = 0;
+  while (const std::optional<KeyToken> token = readToken(script.text(), at)) {
+    if (token->kind == KeyToken::Kind::snap || token->kind == KeyToken::Kind::text) {
+      paths.emplace_back(token->path);
+    }
+  }
+  return paths;
 }
 
 }  // namespace frontend

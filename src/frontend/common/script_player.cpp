@@ -1,7 +1,5 @@
 #include "frontend/common/script_player.h"
 
-#include <thread>
-
 #include "frontend/common/screen_capture.h"
 
 namespace frontend {
@@ -11,46 +9,71 @@ bool ScriptPlayer::playUntilInput(pc::Machine& machine) {
     machine.mouse.setButtons(0);
     releasePending_ = false;
   }
-  while (next_ < tokens_.size()) {
-    const KeyToken& token = tokens_[next_++];
-    switch (token.kind) {
-      case KeyToken::Kind::key:
-        machine.keyboard.push(token.key);
-        return true;
-      case KeyToken::Kind::mouse:
-        machine.mouse.move(token.dx, token.dy);
-        return true;
-      case KeyToken::Kind::click:
-        machine.mouse.setButtons(token.buttons);
-        releasePending_ = true;
-        return true;
-      case KeyToken::Kind::wait:
-        // A real clock cannot be moved: the pause is waited out.
-        if (machine.clock.kind() == pc::Clock::Kind::real) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(token.milliseconds));
-        } else {
-          machine.clock.advance(std::chrono::milliseconds(token.milliseconds));
-        }
-        break;
-      case KeyToken::Kind::snap:
-        writeScreenshot(machine, token.path);
-        break;
-      case KeyToken::Kind::text:
-        writeTextCapture(machine, token.path);
-        break;
-    }
+  while (!pauseLeft(machine) && findStep()) {
+    if (playStep(machine)) return true;
   }
   return false;
 }
 
-std::vector<std::string> capturePaths(const std::vector<KeyToken>& tokens) {
-  std::vector<std::string> paths;
-  for (const KeyToken& token : tokens) {
-    if (token.kind == KeyToken::Kind::snap || token.kind == KeyToken::Kind::text) {
-      paths.push_back(token.path);
-    }
+std::optional<std::chrono::milliseconds> ScriptPlayer::pauseLeft(const pc::Machine& machine) const {
+  if (!pauseEnd_) return std::nullopt;
+  const pc::Clock::Duration left = *pauseEnd_ - machine.clock.now();
+  if (left.count() <= 0) return std::nullopt;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(left);
+}
+
+// Moves on to the token whose step comes next; false when the script is over.
+bool ScriptPlayer::findStep() {
+  while (!token_ || repetition_ == token_->repeat || token_->steps == 0) {
+    token_ = readToken(script_.text(), nextToken_);
+    repetition_ = 0;
+    character_ = 0;
+    if (!token_) return false;
   }
-  return paths;
+  return true;
+}
+
+// Plays one step of the token; true when it gave the machine input.
+bool ScriptPlayer::playStep(pc::Machine& machine) {
+  const KeyToken& token = *token_;
+  if (token.kind == KeyToken::Kind::typed) {
+    machine.keyboard.push(typedKeyCode(token.typed, character_));
+    if (character_ == token.typed.size()) {
+      character_ = 0;
+      ++repetition_;
+    }
+    return true;
+  }
+  ++repetition_;
+  switch (token.kind) {
+    case KeyToken::Kind::key:
+      machine.keyboard.push(std::string(token.key));
+      return true;
+    case KeyToken::Kind::mouse:
+      machine.mouse.move(token.dx, token.dy);
+      return true;
+    case KeyToken::Kind::click:
+      machine.mouse.setButtons(token.buttons);
+      releasePending_ = true;
+      return true;
+    case KeyToken::Kind::wait:
+      // A real clock cannot be moved: the frontend waits the pause out.
+      if (machine.clock.kind() == pc::Clock::Kind::real) {
+        pauseEnd_ = machine.clock.now() + std::chrono::milliseconds(token.milliseconds);
+      } else {
+        machine.clock.advance(std::chrono::milliseconds(token.milliseconds));
+      }
+      return false;
+    case KeyToken::Kind::snap:
+      writeScreenshot(machine, std::string(token.path));
+      return false;
+    case KeyToken::Kind::text:
+      writeTextCapture(machine, std::string(token.path));
+      return false;
+    case KeyToken::Kind::typed:
+      break;
+  }
+  return false;
 }
 
 }  // namespace frontend

@@ -1,8 +1,11 @@
 #pragma once
-// Plays a parsed key script into the machine: keys into the keyboard buffer, mouse
+// Plays a checked key script into the machine: keys into the keyboard buffer, mouse
 // motion and clicks into the mouse driver, waits onto the clock, captures to files.
+// It reads the script's text as it goes and keeps only its place in it.
+#include <chrono>
 #include <cstddef>
-#include <vector>
+#include <cstdint>
+#include <optional>
 
 #include "frontend/common/key_script.h"
 #include "pc/machine.h"
@@ -11,20 +14,31 @@ namespace frontend {
 
 class ScriptPlayer {
  public:
-  explicit ScriptPlayer(std::vector<KeyToken> tokens) : tokens_(std::move(tokens)) {}
+  explicit ScriptPlayer(KeyScript script) : script_(std::move(script)) {}
+  ScriptPlayer(const ScriptPlayer&) = delete;  // the token being played points into the text
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
-  bool done() const { return next_ >= tokens_.size(); }
-  // Plays tokens until one has given the machine input (a key, a mouse motion or a
-  // click), acting on waits and captures on the way. False when the script ran out.
+  // Plays steps until one has given the machine input (a key, a mouse motion or a
+  // click), acting on waits and captures on the way. A wait moves a virtual clock; on
+  // the real clock the script pauses instead and plays nothing until pauseLeft() has
+  // run out, so that the frontend waits in its own loop. False when nothing was given.
   bool playUntilInput(pc::Machine& machine);
+  // How long the script still pauses for a wait on the real clock; nullopt if it does not.
+  std::optional<std::chrono::milliseconds> pauseLeft(const pc::Machine& machine) const;
 
  private:
-  std::vector<KeyToken> tokens_;
-  std::size_t next_ = 0;
-  bool releasePending_ = false;  // a click is released at the next step
-};
+  bool findStep();
+  bool playStep(pc::Machine& machine);
 
-// The paths a script will write, for checking before the program runs.
-std::vector<std::string> capturePaths(const std::vector<KeyToken>& tokens);
+  KeyScript script_;
+  // The place in the script: where the next token starts, the token being played, how
+  // many of its repetitions are done, and where in a typed text the next character is.
+  std::size_t nextToken_ = 0;
+  std::optional<KeyToken> token_;
+  std::uint64_t repetition_ = 0;
+  std::size_t character_ = 0;
+  std::optional<pc::Clock::Duration> pauseEnd_;  // on the machine's clock
+  bool releasePending_ = false;                  // a click is released at the next step
+};
 
 }  // namespace frontend

@@ -248,18 +248,23 @@ bool SdlFrontend::handle(const SDL_Event& event, pc::Machine& machine, bool& red
 
 void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) {
   const bool onlyLooking = maxWait && maxWait->count() == 0;
-  if (!onlyLooking && script_ != nullptr && script_->playUntilInput(machine)) return;
+  ScriptPlayer* const script = onlyLooking ? nullptr : script_;
   using Clock = std::chrono::steady_clock;
-  const std::optional<Clock::time_point> deadline =
-      maxWait ? std::optional(Clock::now() + *maxWait) : std::nullopt;
+  const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();
   bool redraw = false;
   for (;;) {
+    if (script != nullptr && script->playUntilInput(machine)) return;
     present(machine, redraw);
     redraw = false;
     int timeout = -1;  // no limit
-    if (deadline) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+    if (maxWait) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
       timeout = static_cast<int>(std::max<long long>(left.count(), 0));
+    }
+    // A scripted pause is waited out here, where window events still come in.
+    if (const auto pause = script != nullptr ? script->pauseLeft(machine) : std::nullopt) {
+      const int untilPauseEnd = static_cast<int>(pause->count());  // a wait is at most 1e6 s
+      timeout = timeout < 0 ? untilPauseEnd : std::min(timeout, untilPauseEnd);
     }
     if (shown_ && blinks(machine)) {
       const int untilBlink = static_cast<int>(blinkPhasesAt(sinceStart()).untilChange.count());
@@ -273,7 +278,7 @@ void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::millisec
       } while (SDL_PollEvent(&event));
     }
     if (input) return;
-    if (deadline && Clock::now() >= *deadline) return;
+    if (maxWait && Clock::now() >= deadline) return;
   }
 }
 

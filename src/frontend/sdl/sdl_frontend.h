@@ -29,7 +29,8 @@ class SdlFrontend : public pc::Frontend {
   SdlFrontend& operator=(const SdlFrontend&) = delete;
 
   // Plays the script, shows the screen (uploading only when it changed), then waits
-  // in SDL_WaitEventTimeout. Closing the window throws pc::ProgramEnd(0).
+  // in SDL_WaitEventTimeout for events, the time limit or the end of a scripted
+  // pause. Closing the window throws pc::ProgramEnd(0).
   void pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) override;
   void finish(pc::Machine& machine) override;
 

@@ -125,23 +125,29 @@ void TerminalFrontend::readInput() {
 void TerminalFrontend::pump(pc::Machine& machine,
                             std::optional<std::chrono::milliseconds> maxWait) {
   const bool onlyLooking = maxWait && maxWait->count() == 0;
-  if (!onlyLooking && script_ != nullptr && script_->playUntilInput(machine)) return;
+  ScriptPlayer* const script = onlyLooking ? nullptr : script_;
   using Clock = std::chrono::steady_clock;
-  const std::optional<Clock::time_point> deadline =
-      maxWait ? std::optional(Clock::now() + *maxWait) : std::nullopt;
+  const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();
   bool lookedAtInput = false;  // even a wait of zero reads what is already there
   for (;;) {
     handleSignals();
+    if (script != nullptr && script->playUntilInput(machine)) return;
     present(machine);
     if (moveKeysInto(machine)) return;
     std::optional<std::chrono::milliseconds> timeout;
     if (decoder_.pending()) {
       timeout = escapeDelay();  // the rest of a sequence comes at once or never
-    } else if (deadline) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
-      if (left.count() <= 0 && lookedAtInput) return;
-      timeout = std::max(left, std::chrono::milliseconds(0));
-      lookedAtInput = true;
+    } else {
+      if (maxWait) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 && lookedAtInput) return;
+        timeout = std::max(left, std::chrono::milliseconds(0));
+        lookedAtInput = true;
+      }
+      // A scripted pause is waited out here, where signals and keys still come in.
+      if (const auto pause = script != nullptr ? script->pauseLeft(machine) : std::nullopt) {
+        timeout = timeout ? std::min(*timeout, *pause) : *pause;
+      }
     }
     switch (waitForInput(timeout)) {
       case Waited::input:

@@ -20,8 +20,9 @@ class TerminalFrontend : public pc::Frontend {
   explicit TerminalFrontend(ScriptPlayer* script);
 
   // Plays the script, shows the screen where it changed, then waits in ppoll for
-  // bytes, signals or the time limit. Throws pc::ProgramEnd(128 + n) for an ending
-  // signal and pc::InputClosed when standard input has closed.
+  // bytes, signals, the time limit or the end of a scripted pause. Throws
+  // pc::ProgramEnd(128 + n) for an ending signal and pc::InputClosed when standard
+  // input has closed.
   void pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) override;
   // Gives the terminal back exactly as it was.
   void finish(pc::Machine& machine) override;

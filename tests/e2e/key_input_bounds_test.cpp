@@ -1,0 +1,162 @@
+// Key input from outside has bounds: a keys file is a file of limited size, a script
+// asks for a limited number of steps, a long session costs no more memory than a short
+// one, and a message about bad input repeats it short and without control bytes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/run_farbcode.h"
+
+extern char** environ;
+
+namespace {
+
+using e2e::runFarbcode;
+
+// Files for the runs, in a directory of their own that goes with the test.
+class KeyInput : public testing::Test {
+ protected:
+  ~KeyInput() override { std::filesystem::remove_all(dir_); }
+  std::string writeFile(const std::string& name, const std::string& text) const {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_ = e2e::temporaryDirectory();
+};
+
+struct Refusal {
+  std::string name;
+  std::vector<std::string> args;
+  const char* mentions;
+};
+
+TEST_F(KeyInput, WhatCannotBeAScriptIsRefusedWithStatusTwo) {
+  const std::string sparse = writeFile("sparse.txt", "");
+  std::filesystem::resize_file(sparse, 65 * 1024 * 1024);
+  const std::string thousandAs = "\"" + std::string(1000, 'a') + "\"";
+  const Refusal refusals[] = {
+      {"a directory", {"--keys-file", dir()}, "Verzeichnis"},
+      {"an endless device", {"--keys-file", "/dev/zero"}, "64 MiB"},
+      {"a file past the limit", {"--keys-file", sparse}, "64 MiB"},
+      {"100 million keys and more", {"--keys", thousandAs + "*100000 x"}, "100000000"},
+      {"a repeat past 64 bits", {"--keys", "x*99999999999999999999"}, "Wiederholungen"},
+  };
+  for (const Refusal& r : refusals) {
+    std::vector<std::string> args{"--frontend", "headless"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const auto run = runFarbcode(args);
+    EXPECT_EQ(run.status, 2) << r.name << ": " << run.err;
+    EXPECT_NE(run.err.find(r.mentions), std::string::npos) << r.name << ": " << run.err;
+  }
+}
+
+// Escape sequences in a script must not reach the terminal through the message, and
+// a text without its closing quote before 10 MiB is not repeated whole.
+TEST_F(KeyInput, AMessageRepeatsBadInputShortAndEscaped) {
+  const std::string hostile[] = {
+      "Up \x1b]0;owned\x07\x1b[2J Down",
+      "\"" + std::string(10 * 1024 * 1024, 'x'),
+  };
+  for (const std::string& script : hostile) {
+    const auto run =
+        runFarbcode({"--frontend", "headless", "--keys-file", writeFile("hostile.txt", script)});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_LT(run.err.size(), 300u) << run.err.substr(0, 300);
+    EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err.substr(0, 300);
+  }
+}
+
+// The environment for a child whose memory is measured: under the address sanitizer,
+// freed memory is not held back in quarantine, so that the peak is what farbcode holds.
+std::vector<std::string> measuredEnvironment() {
+  std::vector<std::string> environment;
+  std::string sanitizer = "ASAN_OPTIONS=";
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string setting = *entry;
+    if (setting.starts_with(sanitizer)) {
+      sanitizer = setting + ":";
+    } else {
+      environment.push_back(setting);
+    }
+  }
+  environment.push_back(sanitizer + "quarantine_size_mb=0");
+  return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+struct ChildRun {
+  int status = -1;
+  long peakKilobytes = 0;
+};
+
+// farbcode with standard input from a pipe that holds `input`, output discarded, and
+// the peak of its resident memory.
+ChildRun runFromPipe(const std::vector<std::string>& args, const std::string& input) {
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  // Small enough for the pipe's buffer: written before the child starts.
+  const bool written =
+      write(pipeEnds[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  close(pipeEnds[1]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> argv{FARBCODE_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> environment = measuredEnvironment();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointersTo(argv).data(),
+                                  pointersTo(environment).data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[0]);
+  if (spawned != 0 || !written) return {};
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return {};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss};
+}
+
+TEST_F(KeyInput, AKeysFileMayBeAPipe) {
+  const ChildRun run =
+      runFromPipe({"--frontend", "headless", "--keys-file", "/dev/stdin"}, "Space Enter Esc");
+  EXPECT_EQ(run.status, 0) << "Esc on a ring ends the program; 3 would mean no keys were read";
+}
+
+// A session of a million keys, written out one by one, against one of ten thousand:
+// the script is played from its text, so only the text itself (2 MB) may add up.
+TEST_F(KeyInput, AMillionKeySessionNeedsNoMoreMemoryThanAShortOne) {
+  const auto session = [this](int keys) {
+    std::string script = "Space Enter";
+    for (int i = 0; i < keys; ++i) script += " x";  // the ring screen ignores x
+    return writeFile("session" + std::to_string(keys) + ".txt", script);
+  };
+  const ChildRun shortRun =
+      runFromPipe({"--frontend", "headless", "--keys-file", session(10000)}, "");
+  const ChildRun longRun =
+      runFromPipe({"--frontend", "headless", "--keys-file", session(1000000)}, "");
+  ASSERT_EQ(shortRun.status, 3) << "the keys run out on the ring screen";
+  ASSERT_EQ(longRun.status, 3);
+  EXPECT_LT(longRun.peakKilobytes, shortRun.peakKilobytes + 16 * 1024)
+      << "peak memory " << shortRun.peakKilobytes << " KB for 10,000 keys, "
+      << longRun.peakKilobytes << " KB for 1,000,000";
+}
+
+}  // namespace
