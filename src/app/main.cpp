@@ -13,6 +13,7 @@
 #include "frontend/common/key_script.h"
 #include "frontend/common/output_file.h"
 #include "frontend/common/screen_capture.h"
+#include "frontend/common/shown_text.h"
 #include "pc/failure.h"
 #include "pc/font.h"
 
@@ -77,7 +78,7 @@ Prepared prepare(const Options& options) {
     try {
       prepared.font = pc::loadPsfFont(options.font);
     } catch (const pc::FontError& e) {
-      throw app::UsageError(std::string("--font: ") + e.what());
+      throw app::UsageError("--font " + frontend::shownText(options.font) + ": " + e.what());
     }
   }
   std::vector<std::string> paths = frontend::capturePaths(prepared.script);
@@ -178,6 +179,7 @@ bool captureAtEnd(const pc::Machine& machine, const Options& options) {
 
 int main(int argc, char** argv) {
   frontend::holdClosedStandardStreams();
+  frontend::letOversizeWritesFail();
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);

@@ -1,5 +1,8 @@
 #include "pc/font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <vector>
@@ -62,6 +65,23 @@ Font parsePsf2(std::span<const std::uint8_t> bytes) {
   return copyGlyphs(bytes, headerSize, glyphBytes);
 }
 
+// Opens without waiting (a FIFO would block the open) and only a regular file.
+gzFile openRegularFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FontError("die Schriftdatei lässt sich nicht öffnen");
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    throw FontError("die Schrift ist keine gewöhnliche Datei");
+  }
+  gzFile file = gzdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    throw FontError("die Schriftdatei lässt sich nicht öffnen");
+  }
+  return file;
+}
+
 }  // namespace
 
 Font parsePsfFont(std::span<const std::uint8_t> bytes) {
@@ -73,8 +93,7 @@ Font parsePsfFont(std::span<const std::uint8_t> bytes) {
 }
 
 Font loadPsfFont(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) throw FontError("Schriftdatei " + path + " lässt sich nicht öffnen");
+  gzFile file = openRegularFile(path);
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[8192];
   int got = 0;
@@ -84,13 +103,9 @@ Font loadPsfFont(const std::string& path) {
   }
   const bool failed = got < 0;
   gzclose(file);
-  if (failed) throw FontError("Schriftdatei " + path + " ist nicht lesbar");
-  if (bytes.size() > kLargestFont) throw FontError(path + ": die Schriftdatei ist zu groß");
-  try {
-    return parsePsfFont(bytes);
-  } catch (const FontError& e) {
-    throw FontError(path + ": " + e.what());
-  }
+  if (failed) throw FontError("die Schriftdatei ist nicht lesbar");
+  if (bytes.size() > kLargestFont) throw FontError("die Schriftdatei ist zu groß");
+  return parsePsfFont(bytes);
 }
 
 const Font& builtinFont() {

@@ -1,6 +1,7 @@
 // The command line as a user meets it: help, version, and every kind of bad input
 // refused with a message naming what is wrong and status 2, before anything runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -43,6 +44,13 @@ const std::string notAFont = [] {
   return path;
 }();
 
+// A FIFO nobody writes to: opening it for reading would wait for ever.
+const std::string fifoAsFont = [] {
+  const std::string path = e2e::temporaryDirectory() + "/font-fifo";
+  mkfifo(path.c_str(), 0600);
+  return path;
+}();
+
 // A PSF2 font whose header says it is 0 bytes long: its own header would be read as glyphs.
 const std::string headerSizeZeroFont = [] {
   const std::string path = e2e::temporaryDirectory() + "/header-size-0.psf";
@@ -65,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"--frontend", "headless", "--font", "/nonexistent/font.psf"},
                              "/nonexistent/font.psf"},
                     BadInput{{"--frontend", "headless", "--font", notAFont}, "keine PSF-Schrift"},
+                    BadInput{{"--frontend", "headless", "--font", fifoAsFont},
+                             "keine gewöhnliche Datei"},
+                    BadInput{{"--frontend", "headless", "--font", "/nonexistent/\x1b[2J.psf"},
+                             "/nonexistent/\\e[2J.psf"},
                     BadInput{{"--frontend", "headless", "--font", headerSizeZeroFont},
                              "der Kopf der Schriftdatei ist zu kurz"},
                     BadInput{{"--frontend", "headless", "--screenshot", "/nonexistent/dir/s.png"},

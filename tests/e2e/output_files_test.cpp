@@ -170,10 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, RefusedOutput,
                            return name + "_" + nameOf(std::get<1>(info.param));
                          });
 
-// A file size limit of two 512-byte blocks makes every capture's write fail (EFBIG)
-// part way, as a full disk would; SIGXFSZ is ignored so that the write reports it.
-const std::vector<std::string> kTinyFileSizeLimit{"sh", "-c",
-                                                  "ulimit -f 2; trap '' XFSZ; exec \"$0\" \"$@\""};
+// A file size limit of two 512-byte blocks makes every capture's write fail part way,
+// as a full disk would; farbcode itself must keep the limit's signal from ending it.
+const std::vector<std::string> kTinyFileSizeLimit{"sh", "-c", "ulimit -f 2; exec \"$0\" \"$@\""};
 
 class FailedWrite : public testing::TestWithParam<Way> {};
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -213,6 +214,10 @@ void holdClosedStandardStreams() {
       close(held);
     }
   }
+}
+
+void letOversizeWritesFail() {
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace frontend
