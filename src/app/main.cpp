@@ -78,7 +78,7 @@ Prepared prepare(const Options& options) {
     try {
       prepared.font = pc::loadPsfFont(options.font);
     } catch (const pc::FontError& e) {
-      throw app::UsageError("--font " + frontend::shownText(options.font) + ": " + e.what());
+      throw app::UsageError("--font " + frontend::shownPath(options.font) + ": " + e.what());
     }
   }
   std::vector<std::string> paths = frontend::capturePaths(prepared.script);

@@ -280,13 +280,17 @@ TEST(Capture, IntoAReadOnlyMountIsRefusedBeforeTheRun) {
   fs::remove_all(dir);
 }
 
-TEST(Capture, ControlBytesOfAPathAreShownAsEscapes) {
+TEST(Capture, APathIsQuotedWithControlBytesEscapedAndCutShort) {
   const std::string dir = e2e::temporaryDirectory();
   const auto r =
       runFarbcode({"--frontend", "headless", "--screenshot", dir + "/missing/\x1b]0;title\a.png"});
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(contains(r.err, "/missing/\\e]0;title\\x07.png")) << r.err;
   EXPECT_FALSE(contains(r.err, "\x1b")) << r.err;
+  const auto longName = runFarbcode(
+      {"--frontend", "headless", "--screenshot", "/missing/" + std::string(100000, 'a')});
+  EXPECT_EQ(longName.status, 2);
+  EXPECT_LT(longName.err.size(), 500u) << longName.err;
   fs::remove_all(dir);
 }
 

@@ -9,5 +9,9 @@
 namespace frontend {
 
 std::string shownText(std::string_view text, std::size_t limit = 60);
+// A file name gets more room, so that the part that tells files apart is mostly seen.
+inline std::string shownPath(std::string_view path) {
+  return shownText(path, 160);
+}
 
 }  // namespace frontend
