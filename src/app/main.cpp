@@ -179,7 +179,6 @@ bool captureAtEnd(const pc::Machine& machine, const Options& options) {
 
 int main(int argc, char** argv) {
   frontend::holdClosedStandardStreams();
-  frontend::letOversizeWritesFail();
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);

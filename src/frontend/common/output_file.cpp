@@ -158,8 +158,28 @@ TemporaryFile createBeside(const std::string& path, const Target& target) {
   refuse(path, "keine freie temporäre Datei im Verzeichnis");
 }
 
+// While it lives, a write past the file size limit (ulimit -f) fails with EFBIG instead
+// of ending the process, so that the temporary file is removed and the failure reported;
+// the signal's own action comes back afterwards.
+class OversizeWritesFail {
+ public:
+  OversizeWritesFail() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~OversizeWritesFail() { sigaction(SIGXFSZ, &previous_, nullptr); }
+  OversizeWritesFail(const OversizeWritesFail&) = delete;
+  OversizeWritesFail& operator=(const OversizeWritesFail&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
 // Writes everything, retrying short writes and interruptions; 0 or the error number.
 int writeAll(int fd, std::string_view bytes) {
+  const OversizeWritesFail oversizeWritesFail;
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -214,10 +234,6 @@ void holdClosedStandardStreams() {
       close(held);
     }
   }
-}
-
-void letOversizeWritesFail() {
-  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace frontend

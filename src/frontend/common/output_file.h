@@ -24,8 +24,5 @@ void writeStandardOutputAndClose(std::string_view bytes);
 // A standard stream closed at start gets /dev/null opened the wrong way round: files
 // opened later never take its descriptor, and a write to it still fails.
 void holdClosedStandardStreams();
-// A write past the file size limit (ulimit -f) fails with an error instead of ending the
-// process, so that the temporary file is removed and the failure reported.
-void letOversizeWritesFail();
 
 }  // namespace frontend
