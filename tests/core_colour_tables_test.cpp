@@ -58,8 +58,7 @@ TEST_F(ColourTables, NamesAreCodePage437FilledWithBlanks) {
 TEST_F(ColourTables, ValuesCompareEquallyWithSinglePrecisionConstants) {
   EXPECT_EQ(multiplierTable[8].value, 0.1F);
   EXPECT_EQ(multiplierTable[9].value, 0.01F);
-  EXPECT_EQ(capToleranceTable[8].value, 0.2F);
-  EXPECT_EQ(capToleranceTable[10].value, 0.0F);
+  EXPECT_EQ(capToleranceTable[10].value, 0.1F);
   EXPECT_EQ(tantalumVoltageTable[2].value, 6.3F);
   EXPECT_EQ(voltageTable[1].value, 0.0F);
   EXPECT_EQ(tempCoefficientTable[13].value, -1500.0F);

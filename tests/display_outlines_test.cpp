@@ -9,6 +9,7 @@
 
 #include "display/display.h"
 #include "display_draw_fixture.h"
+#include "screens/screen_drawings.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ struct Strip {
 };
 
 TEST_F(ProgramOutlines, StandardResistorRingsFillExactlyTheirStrips) {
-  display::setViewport(90, 50, 540, 200);
-  display::drawLine(50, 25, 400, 125, 15, LineShape::box);
-  display::drawLine(10, 75, 50, 75, 15);
-  display::drawLine(400, 75, 440, 75, 15);
-  for (int x = 150; x <= 360; x += 30) display::drawLine(x, 25, x, 125, 15);
+  drawStandardResistorScreen();
   const Strip rings[] = {{"B", 152, 27, 150, 180},
                          {"C", 212, 27, 210, 240},
                          {"D", 272, 27, 270, 300},
@@ -50,11 +47,7 @@ TEST_F(ProgramOutlines, StandardResistorRingsFillExactlyTheirStrips) {
 }
 
 TEST_F(ProgramOutlines, NtcBandsAreClosedByTheCircle) {
-  display::setViewport(90, 50, 540, 200);
-  display::drawCircle(225, 75, 75, 15);
-  for (int x : {180, 270}) display::drawLine(x, 15, x, 135, 15);
-  for (int x : {210, 240}) display::drawLine(x, 2, x, 148, 15);
-  display::drawLine(140, 75, 180, 75, 15);
+  drawNtcResistorScreen();
   const Strip bands[] = {{"B", 182, 60, 180, 210},
                          {"C", 212, 60, 210, 240},
                          {"D", 242, 60, 240, 270},
@@ -119,18 +112,11 @@ TEST_F(ProgramOutlines, DiscsCutByChordsEndingOnTheCircleHoldTheirFills) {
   }
 }
 
-// The small sketch of the tubular capacitor: a half disc with its diameter, straight
-// and slanted lines that the band borders must meet. Each band's fill stays inside it.
+// The tubular capacitor's sketch: a half disc with its diameter, straight and slanted
+// lines that the band borders must meet. Each band's fill stays inside it, and the
+// base is never reached.
 TEST_F(ProgramOutlines, TubularCapacitorSketchBandsAreClosed) {
-  const float pi = 3.141593f;
-  display::setViewport(30, 50, 580, 200);
-  display::drawCircle(32, 75, 30, 15, -pi / 2, -3 * pi / 2);
-  const int lines[][4] = {{32, 45, 100, 45},   {100, 45, 150, 10},   {150, 10, 180, 10},
-                          {32, 105, 100, 105}, {100, 105, 150, 115}, {150, 115, 180, 115},
-                          {62, 45, 62, 105},   {92, 45, 92, 105},    {122, 29, 122, 110},
-                          {180, 10, 180, 32},  {180, 115, 180, 93}};
-  for (const auto& l : lines) display::drawLine(l[0], l[1], l[2], l[3], 15);
-  display::drawCircle(180, 62, 30, 15, pi / 2, 3 * pi / 2);
+  drawTubularFourRingScreen();
   const struct {
     const char* name;
     int x, y;
@@ -148,17 +134,10 @@ TEST_F(ProgramOutlines, TubularCapacitorSketchBandsAreClosed) {
 
 // The tantalum bead: a body arc with a gap on the left whose ends lie on the rounded
 // end of the lead stub, band borders ending next to the circle, a dot crossed by a
-// dashed pointer. Each region's fill stays inside it.
+// dashed pointer. Each region's fill stays inside it, and the four fills together
+// leave no pocket of the body unfilled beside the pointer's dashes.
 TEST_F(ProgramOutlines, TantalumBodyIsClosedAcrossItsGap) {
-  display::setViewport(30, 50, 580, 200);
-  display::drawCircle(240, 75, 70, 15, 1.1f * kPi, 0.9f * kPi);
-  display::drawCircle(170, 75, 22, 15, 3 * kPi / 2, kPi / 2);
-  display::drawLine(140, 53, 170, 53, 15);
-  display::drawLine(140, 97, 170, 97, 15);
-  display::drawLine(210, 13, 210, 137, 15);
-  display::drawLine(270, 13, 270, 137, 15);
-  display::drawCircle(240, 100, 17, 15);
-  display::drawLine(240, 100, 300, 150, 15, LineShape::line, 0xF0F0);
+  drawTantalumScreen();
   const struct {
     const char* name;
     int x, y, colour;
@@ -178,6 +157,15 @@ TEST_F(ProgramOutlines, TantalumBodyIsClosedAcrossItsGap) {
   }
   EXPECT_EQ(display::pointColour(160, 75), 0) << "the stub stays open and unfilled";
   EXPECT_EQ(display::pointColour(100, 75), 0) << "outside the body";
+  int pockets = 0;
+  for (int y = 75 - 68; y <= 75 + 68; ++y) {
+    for (int x = 240 - 68; x <= 240 + 68; ++x) {
+      const bool inBody = std::hypot(x - 240, y - 75) < 68;
+      const bool inStub = x < 194 && std::hypot(x - 170, y - 75) < 24;
+      if (inBody && !inStub && display::pointColour(x, y) == 0) ++pockets;
+    }
+  }
+  EXPECT_EQ(pockets, 0);
 }
 
 // The title screen's diagonal resistor and drop-shaped capacitor: arcs of radius 40

@@ -4,44 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "core/KORVAN.h"
-#include "program_run.h"
+#include "screen_run.h"
 
 namespace {
 
+using testing_support::blanks;
 using testing_support::keyDown;
+using testing_support::keys;
 using testing_support::keyUp;
 using testing_support::kSpace;
-using testing_support::ProgramRun;
+using testing_support::RingArea;
 using testing_support::Stop;
 
-constexpr int kViewportX = 90;  // screen pixel = viewport point + (90, 50)
-constexpr int kViewportY = 50;
-
-// A screen run in mode 12 under the resistor palette, as the main loop runs it.
-struct ScreenRun : ProgramRun {
-  ScreenRun(void (*screen)(), const std::vector<std::string>& keys) {
-    initColourTables();
-    display::enterMode(12);
-    display::loadPalette(colourPalettes, resistorPalette);
-    type(keys);
-    stop = run(screen);
-  }
-  int viewportPixel(int x, int y) const { return pixel(x + kViewportX, y + kViewportY); }
-  Stop stop;
-};
-
-std::vector<std::string> keys(std::initializer_list<std::pair<std::string, int>> runs) {
-  std::vector<std::string> out;
-  for (const auto& [key, count] : runs) out.insert(out.end(), static_cast<std::size_t>(count), key);
-  return out;
-}
-
-std::string blanks(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
-}
+using ScreenRun = testing_support::ResistorScreenRun;
 
 TEST(StandardResistorScreen, FirstRingIsShownAtOnce) {
   const ScreenRun s(standardResistorScreen, {});
@@ -141,13 +117,6 @@ TEST(NtcResistorScreen, DiscTextsAndAValueBelowOneOhm) {
   EXPECT_EQ(s.row(26), blanks(14) + "Widerstandswert =     0.10   Ohm");
 }
 
-// The region of a ring: every pixel that must take the ring's colour, and every
-// pixel a fill of the ring may change at all (viewport coordinates).
-struct RingArea {
-  std::function<bool(int, int)> filled;
-  std::function<bool(int, int)> mayChange;
-};
-
 // A strip of the resistor body between two ring borders.
 RingArea strip(int left, int right) {
   const auto inside = [=](int x, int y) { return x > left && x < right && y > 25 && y < 125; };
@@ -192,18 +161,7 @@ TEST(RingFill, FillsTheWholeRingAndNothingElse) {
   for (const FillCase& c : cases) {
     const ScreenRun before(c.screen, keys({{kSpace, c.ringsBefore}}));
     const ScreenRun after(c.screen, keys({{kSpace, c.ringsBefore}, {keyUp(), 1}}));
-    int wrong = 0;
-    for (int y = 0; y <= 150; ++y) {
-      for (int x = 0; x <= 450; ++x) {
-        const int was = before.viewportPixel(x, y), is = after.viewportPixel(x, y);
-        if (c.area.filled(x, y)) {
-          wrong += (was != c.firstColour || is != c.nextColour) ? 1 : 0;
-        } else if (!c.area.mayChange(x, y)) {
-          wrong += was != is ? 1 : 0;
-        }
-      }
-    }
-    EXPECT_EQ(wrong, 0) << c.name;
+    EXPECT_EQ(wrongFillPixels(before, after, c.area, c.firstColour, c.nextColour), 0) << c.name;
   }
 }
 

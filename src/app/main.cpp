@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/frontend_choice.h"
+#include "app/subcommands.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
@@ -179,6 +180,7 @@ bool captureAtEnd(const pc::Machine& machine, const Options& options) {
 
 int main(int argc, char** argv) {
   frontend::holdClosedStandardStreams();
+  if (const std::optional<int> status = app::runSubcommand(argc, argv)) return *status;
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);

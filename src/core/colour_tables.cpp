@@ -87,17 +87,21 @@ void initColourTables() {
                             {"rot", 3, 100},
                             {"orange", 4, 1000},
                             {"gelb", 5, 10000}});
-  // Entries 6 to 10 hold the tolerance in pF of ring colours 1 to 5.
+  // Entries 6 to 10 hold the tolerance in pF of ring colours 1 to 5, for capacitances
+  // of 10 pF or less: the steps of the tolerance letters G, F, D, C, B (2, 1, 0.5,
+  // 0.25, 0.1 pF) in ring order. Black 2, white 1 and green 0.5 pF are the published
+  // capacitor colour code; red and brown have no pF value of their own there and keep
+  // the series' next two steps.
   fill(capToleranceTable, {{"schwarz", 1, 20},
                            {"weiß", 10, 10},
                            {"grün", 6, 5},
                            {"rot", 3, 2},
                            {"braun", 2, 1},
-                           {"schwarz", 1, 1},
-                           {"weiß", 10, 0.5F},
-                           {"grün", 6, 0.2F},
-                           {"rot", 3, 0.1F},
-                           {"braun", 2, 0}});
+                           {"schwarz", 1, 2},
+                           {"weiß", 10, 1},
+                           {"grün", 6, 0.5F},
+                           {"rot", 3, 0.25F},
+                           {"braun", 2, 0.1F}});
   // Value 0 stands for a film capacitor.
   fill(voltageTable, {{"weiß", 10, 0}, {"rot", 3, 250}, {"gelb", 5, 400}, {"blau", 7, 630}});
   // Entries 1 and 13 are two-colour rings, painted as two halves.

@@ -13,7 +13,7 @@
 
 namespace {
 
-// One menu item and the screen it runs; a screen still missing runs nothing.
+// One menu item and the screen it runs.
 struct MenuChoice {
   std::int16_t menuNo;
   std::int16_t itemNo;
@@ -24,10 +24,10 @@ const std::array<MenuChoice, 7> kDispatch = {{
     {1, 1, standardResistorScreen},
     {1, 2, precisionResistorScreen},
     {1, 3, ntcResistorScreen},
-    {2, 1, nullptr},  // tubular capacitor, four rings
-    {2, 2, nullptr},  // tubular capacitor, five rings
-    {2, 3, nullptr},  // five-colour capacitor
-    {2, 4, nullptr},  // tantalum capacitor
+    {2, 1, tubularFourRingScreen},
+    {2, 2, tubularFiveRingScreen},
+    {2, 3, fiveColourScreen},
+    {2, 4, tantalumScreen},
 }};
 
 std::string menuBar() {
@@ -56,7 +56,7 @@ void runFamily(std::int16_t menuNo, std::int16_t itemNo) {
   display::enterMode(12);
   display::loadPalette(colourPalettes, menuNo == 1 ? resistorPalette : capacitorPalette);
   for (const MenuChoice& choice : kDispatch) {
-    if (choice.menuNo == menuNo && choice.itemNo == itemNo && choice.screen != nullptr) {
+    if (choice.menuNo == menuNo && choice.itemNo == itemNo) {
       runScreen(choice.screen);
     }
   }

@@ -5,25 +5,14 @@
 #include <utility>
 
 #include "core/KORVAN.h"
-#include "display/display.h"
+#include "screens/ring_display.h"
 #include "screens/screen_text.h"
 
 namespace {
 
-constexpr std::int16_t kNameColumn = 32;
-constexpr std::int16_t kLabelColumn = 47;
-
-// Fills the ring and writes the colour's whole 14-character name on its row.
-const ColourEntry& paintRing(const ColourEntry& colour, std::int16_t row, std::int16_t x,
-                             std::int16_t y) {
-  display::floodFill(x, y, colour.paletteIndex, kOutlineColour);
-  writeTextAt(row, kNameColumn, colour.name);
-  return colour;
-}
-
 void showDigitRing(std::int16_t entry, float& value, std::int16_t x, std::int16_t y,
                    std::int16_t row, const char* factor) {
-  const ColourEntry& colour = paintRing(digitTable.at(static_cast<std::size_t>(entry)), row, x, y);
+  const ColourEntry& colour = paintRing(tableEntry(digitTable, entry), row, x, y);
   value = colour.value;
   writeTextAt(row, kLabelColumn, "Wert = ");
   writeNumberAt(row, 54, value, "#");
@@ -46,8 +35,7 @@ void showSecondDigitRing(std::int16_t entry, float& value, std::int16_t x, std::
 
 void showMultiplierRing(std::int16_t entry, float& value, std::int16_t x, std::int16_t y) {
   constexpr std::int16_t row = 22;
-  const ColourEntry& colour =
-      paintRing(multiplierTable.at(static_cast<std::size_t>(entry)), row, x, y);
+  const ColourEntry& colour = paintRing(tableEntry(multiplierTable, entry), row, x, y);
   value = colour.value;
   writeTextAt(row, kLabelColumn, "Multiplikator = ");
   writeTextAt(row, 63, multiplierLabel(value));
@@ -55,8 +43,7 @@ void showMultiplierRing(std::int16_t entry, float& value, std::int16_t x, std::i
 
 void showToleranceRing(std::int16_t entry, std::int16_t x, std::int16_t y) {
   constexpr std::int16_t row = 24;
-  const ColourEntry& colour =
-      paintRing(toleranceTable.at(static_cast<std::size_t>(entry)), row, x, y);
+  const ColourEntry& colour = paintRing(tableEntry(toleranceTable, entry), row, x, y);
   writeTextAt(row, kLabelColumn, "Toleranz = ");
   writeNumberAt(row, 58, colour.value, "##");
   writeTextAt(row, 61, "%");

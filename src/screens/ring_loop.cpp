@@ -22,18 +22,17 @@ std::int16_t stepOf(char ringKey) {
   display::endProgram();
 }
 
-void runRing(const Ring& ring) {
+// Lets the user choose the ring's entry; ends with space on it.
+void runRing(const Ring& ring, RingReadings& readings) {
   std::int16_t entry = ring.first;
-  const std::int16_t x = ring.x;
-  const std::int16_t y = ring.y;
   for (;;) {
-    ring.display(entry, x, y);
+    ring.display(readings, entry, ring.fill);
     char lastKey = 0;
     readRingKey(lastKey, entry);
     if (lastKey == kRingKeySpace) break;
     entry = wrapEntry(entry, ring.lowest, ring.highest);
   }
-  if (ring.afterRing) ring.afterRing();
+  if (ring.after != nullptr) ring.after(readings, entry);
 }
 
 }  // namespace
@@ -57,5 +56,6 @@ std::int16_t wrapEntry(std::int16_t entry, std::int16_t lowest, std::int16_t hig
 }
 
 void runRingLoop(std::span<const Ring> rings) {
-  for (const Ring& ring : rings) runRing(ring);
+  RingReadings readings;
+  for (const Ring& ring : rings) runRing(ring, readings);
 }

@@ -9,3 +9,12 @@ void standardResistorScreen();
 void precisionResistorScreen();
 // NTC disc with four bands: two digits, multiplier 0.01 to 1M, any tolerance.
 void ntcResistorScreen();
+
+// Tubular capacitor: two digits, multiplier up to 10000, tolerance in % or pF.
+void tubularFourRingScreen();
+// Tubular capacitor with a temperature-coefficient ring before the four rings.
+void tubularFiveRingScreen();
+// Capacitor with five colour stripes: two digits, multiplier, tolerance, rated voltage.
+void fiveColourScreen();
+// Tantalum bead: two digit bands, a dot for polarity and multiplier, a voltage band.
+void tantalumScreen();

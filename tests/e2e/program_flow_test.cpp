@@ -94,8 +94,13 @@ TEST(MainMenu, ArrowsHotKeysAndExitKeys) {
       {"Esc shows the menu again at title 1", "x Right Esc", 3, "Standard Widerstände"},
       {"F1 shows the menu again at title 1", "x Right Down F1", 3, "Standard Widerstände"},
       {"the semicolon closes like Enter", "x Down ;", 1, kPrecisionTitle},
-      {"a capacitor item returns to the menu", "x Right Enter", 3, "Standard Widerstände"},
-      {"Tantal returns to the menu", "x Right t", 3, "Standard Widerstände"},
+      {"Enter on the first capacitor item", "x Right Enter", 1,
+       "FARBCODE (RÖHREN)KONDENSATOREN / VIER FARBRINGE"},
+      {"Down on the capacitor items", "x Right Down Enter", 1,
+       "FARBCODE (RÖHREN)KONDENSATOREN / FÜNF FARBRINGE"},
+      {"Down twice on the capacitor items", "x Right Down*2 Enter", 1,
+       "FARBCODE KONDENSATOREN / FÜNF FARBEN"},
+      {"item hot key t", "x Right t", 1, "FARBCODE TANTALKONDENSATOREN"},
   };
   for (const MenuCase& c : cases) {
     const e2e::RunResult r = typeKeys(c.keys);

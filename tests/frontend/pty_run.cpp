@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace frontend_test {
 
@@ -17,6 +18,7 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term) {
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ == 0) {
     setenv("TERM", term.c_str(), 1);
+    unsetenv("ESCDELAY");
     execl(binary.c_str(), binary.c_str(), "--frontend", "terminal", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -46,6 +48,22 @@ long PtyRun::bytesUntilQuiet() {
 long PtyRun::bytesAfterTyping(const std::string& keys) {
   if (write(master_, keys.data(), keys.size()) < 0) return -1;
   return bytesUntilQuiet();
+}
+
+long PtyRun::bytesAfterTypingApart(const std::vector<std::string>& pieces,
+                                   std::chrono::milliseconds pause) {
+  for (const std::string& piece : pieces) {
+    if (write(master_, piece.data(), piece.size()) < 0) return -1;
+    std::this_thread::sleep_for(pause);
+  }
+  return bytesUntilQuiet();
+}
+
+bool PtyRun::running() {
+  if (pid_ <= 0) return false;
+  if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+  pid_ = -1;  // reaped
+  return false;
 }
 
 }  // namespace frontend_test

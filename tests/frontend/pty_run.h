@@ -1,13 +1,15 @@
 #pragma once
 // farbcode in the terminal frontend on a pseudo-terminal of 80x30 cells, with every
 // byte it writes to the terminal counted.
+#include <chrono>
 #include <string>
+#include <vector>
 
 namespace frontend_test {
 
 class PtyRun {
  public:
-  // Starts the binary at `binary` with TERM set to `term`.
+  // Starts the binary at `binary` with TERM set to `term` and no ESCDELAY.
   PtyRun(const std::string& binary, const std::string& term);
   ~PtyRun();  // ends it with SIGTERM
   PtyRun(const PtyRun&) = delete;
@@ -17,6 +19,12 @@ class PtyRun {
   long bytesUntilQuiet();
   // Types `keys` (as the terminal sends them), then counts as bytesUntilQuiet.
   long bytesAfterTyping(const std::string& keys);
+  // Types the pieces with a pause after each, as a slow link delivers them, then
+  // counts as bytesUntilQuiet.
+  long bytesAfterTypingApart(const std::vector<std::string>& pieces,
+                             std::chrono::milliseconds pause);
+  // Whether the program has not ended yet.
+  bool running();
 
  private:
   int master_ = -1;

@@ -61,6 +61,7 @@ class TerminalRun {
         << "echo $$ > " << dir_ << "/pid\n"
         << "exec " FARBCODE_BINARY " " << arguments << " 2> " << dir_ << "/stderr\n";
     std::ofstream(dir_ + "/run.sh") << "export " << environment << "\n"
+                                    << "ulimit -c 0\n"  // crashes leave no core files
                                     << "stty -g > " << dir_ << "/before\n"
                                     << "sh " << dir_ << "/farbcode.sh\n"
                                     << "echo $? > " << dir_ << "/status.tmp\n"
@@ -116,28 +117,34 @@ TEST(Terminal, DirectColourIsExact) {
 }
 
 TEST(Terminal, EveryWayOutRestoresTheTerminal) {
-  struct Way {
-    const char* name;
-    Keys keys;  // after the title screen showed
-    int signal;
-    int status;
+  const std::pair<const char*, Keys> ways[] = {
+      {"Quit", kToQuit},
+      {"Esc on a ring", kToStandardResistorScreen + Keys{kEsc}},
   };
-  const Way ways[] = {
-      {"Quit", kToQuit, 0, 0},
-      {"Esc on a ring", kToStandardResistorScreen + Keys{kEsc}, 0, 0},
-      {"SIGTERM", {}, SIGTERM, 128 + SIGTERM},
-      {"SIGHUP", {}, SIGHUP, 128 + SIGHUP},
-      {"SIGINT", {}, SIGINT, 128 + SIGINT},
-      {"SIGSEGV, a crash", {}, SIGSEGV, 128 + SIGSEGV},
-      {"SIGABRT, a failed assertion", {}, SIGABRT, 128 + SIGABRT},
-  };
-  for (const Way& way : ways) {
+  for (const auto& [name, keys] : ways) {
     TerminalRun run("--frontend terminal");
-    ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << way.name;
-    run.session().sendKeys(tmuxNames(way.keys));
-    if (way.signal != 0) kill(run.pid(), way.signal);
-    EXPECT_EQ(run.status(), way.status) << way.name;
-    expectTerminalRestored(run, way.name);
+    ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << name;
+    run.session().sendKeys(tmuxNames(keys));
+    EXPECT_EQ(run.status(), 0) << name;
+    expectTerminalRestored(run, name);
+  }
+}
+
+// Every catchable signal whose default action ends a process, as a user, a shell, a
+// resource limit or a crash sends it: the terminal is restored, the status 128 + n.
+TEST(Terminal, EverySignalThatEndsItRestoresTheTerminal) {
+  const int signals[] = {SIGHUP,    SIGINT,   SIGQUIT,      SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                         SIGFPE,    SIGUSR1,  SIGSEGV,      SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+                         SIGSTKFLT, SIGXCPU,  SIGXFSZ,      SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
+                         SIGSYS,    SIGRTMIN, SIGRTMIN + 1, SIGRTMAX};
+  for (const int signal : signals) {
+    const char* abbreviation = sigabbrev_np(signal);
+    const std::string name = abbreviation != nullptr ? abbreviation : std::to_string(signal);
+    TerminalRun run("--frontend terminal");
+    ASSERT_TRUE(run.session().waitForText(kTitleScreenText)) << name;
+    kill(run.pid(), signal);
+    EXPECT_EQ(run.status(), 128 + signal) << name;
+    expectTerminalRestored(run, name.c_str());
   }
 }
 
@@ -198,11 +205,107 @@ TEST(Terminal, WritesOnlyWhatChanged) {
   EXPECT_EQ(run.bytesAfterTyping("x"), 0) << "the ring loop ignores x";
 }
 
+// Over a slow link the bytes of a key may come apart: Up whose "[A" comes 40 ms after
+// its Esc is still Up, so on a ring screen it steps the colour instead of ending the
+// program as Esc would.
+TEST(Terminal, AKeyWhoseBytesComeApartIsOneKey) {
+  PtyRun run(FARBCODE_BINARY, "xterm-256color");
+  ASSERT_GT(run.bytesUntilQuiet(), 0) << "the title screen";
+  run.bytesAfterTyping(" ");   // the menu
+  run.bytesAfterTyping("\r");  // a ring screen
+  const long ringStep = run.bytesAfterTypingApart({"\x1b", "[A"}, std::chrono::milliseconds(40));
+  EXPECT_TRUE(run.running()) << "the parted Up was read as Esc";
+  EXPECT_GT(ringStep, 0) << "the ring stepped";
+}
+
 TEST(Terminal, WaitingForAKeyUsesNoCpu) {
   TerminalRun run("--frontend terminal");
   ASSERT_TRUE(run.session().waitForText(kTitleScreenText));
   const double used = cpuSecondsOver(run.pid(), std::chrono::seconds(3));
   EXPECT_LT(used, 0.1);
 }
+
+// Polls `condition` until it holds, for up to 10 s.
+template <typename Condition>
+bool eventually(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+constexpr const char* kPrompt = "farbcode-test$";
+
+// An interactive shell with job control, at its prompt.
+class InteractiveShell {
+ public:
+  InteractiveShell()
+      : session_("env -u ESCDELAY TERM=tmux-256color HISTFILE= PS1='" + std::string(kPrompt) +
+                     " ' bash --norc --noprofile -i",
+                 80, 30) {}
+  TmuxSession& session() { return session_; }
+  // The shell shows its prompt on the normal screen: a job it ran has ended or stopped.
+  bool atPrompt() const {
+    if (session_.paneFormat("#{alternate_on}") != "0") return false;
+    std::string screen = session_.screen();
+    while (!screen.empty() && (screen.back() == '\n' || screen.back() == ' ')) screen.pop_back();
+    return screen.ends_with(kPrompt);
+  }
+
+ private:
+  TmuxSession session_;
+};
+
+// However farbcode was started, Ctrl+Z gives the shell its terminal and `fg` brings the
+// screen back with the keys working. A wrapper (make, a shell running a command list)
+// shares farbcode's process group; the shell's job is that wrapper, not farbcode.
+class Suspend : public ::testing::TestWithParam<const char*> {};
+
+std::string startCommand(const std::string& way) {
+  const std::string farbcode = shellQuoted(FARBCODE_BINARY) + " --frontend terminal";
+  if (way == "directly") return farbcode;
+  // A command after farbcode keeps the shell as its parent instead of exec'ing it.
+  if (way == "bash -c") return "bash -c " + shellQuoted(farbcode + "; echo farbcode ended");
+  if (way == "sh -c") return "sh -c " + shellQuoted(farbcode + "; echo farbcode ended");
+  const std::string makefile = temporaryDirectory() + "/Makefile";
+  std::ofstream(makefile) << "run:\n\t" << farbcode << "\n";
+  return "make -s -f " + makefile;
+}
+
+TEST_P(Suspend, CtrlZAndFgWork) {
+  InteractiveShell shell;
+  ASSERT_TRUE(eventually([&] { return shell.atPrompt(); })) << shell.session().screen();
+  shell.session().sendKeys({startCommand(GetParam()), "Enter"});
+  ASSERT_TRUE(shell.session().waitForText(kTitleScreenText)) << shell.session().screen();
+  shell.session().sendKeys(tmuxNames(kToStandardResistorScreen));
+  ASSERT_TRUE(shell.session().waitForText("Ring B : Farbe = schwarz")) << shell.session().screen();
+  // Each try: suspended, continued, one step of ring B, whose colour shows that it was read.
+  for (const char* colour : {"braun", "rot", "orange", "gelb", "grün"}) {
+    shell.session().sendKeys({"C-z"});
+    ASSERT_TRUE(eventually([&] { return shell.atPrompt(); }))
+        << "not suspended before " << colour << ":\n"
+        << shell.session().screen();
+    shell.session().sendKeys({"fg", "Enter"});
+    ASSERT_TRUE(shell.session().waitForText(kResistorScreenText))
+        << "not back before " << colour << ":\n"
+        << shell.session().screen();
+    shell.session().sendKeys(tmuxNames({kUp}));
+    ASSERT_TRUE(shell.session().waitForText(std::string("Ring B : Farbe = ") + colour))
+        << "the key was not read:\n"
+        << shell.session().screen();
+  }
+  shell.session().sendKeys(tmuxNames({kEsc}));
+  EXPECT_TRUE(eventually([&] { return shell.atPrompt(); })) << shell.session().screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, Suspend,
+                         ::testing::Values("directly", "bash -c", "sh -c", "make"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase_if(name, [](char c) { return c == ' ' || c == '-'; });
+                           return name;
+                         });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // sequences of the usual terminals as DOS key codes, UTF-8 as code page 437.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "frontend/terminal/key_decoder.h"
 #include "key_codes.h"
 #include "pc/keyboard.h"
@@ -86,14 +88,19 @@ const Sequence kSequences[] = {
     {"esc esc", "\x1b\x1b", {ch(27), ch(27)}},
 };
 
-TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
-  for (const Sequence& s : kSequences) {
+// Each sequence read in one piece, then the escape delay running out.
+void expectKeysOfWholeSequences(std::span<const Sequence> sequences) {
+  for (const Sequence& s : sequences) {
     KeyDecoder decoder;
     decoder.feed(s.bytes);
     decoder.flushPending();
     EXPECT_EQ(decoder.takeKeys(), s.keys) << s.name;
     EXPECT_FALSE(decoder.pending()) << s.name;
   }
+}
+
+TEST(TerminalKeys, SequencesBecomeDosKeyCodes) {
+  expectKeysOfWholeSequences(kSequences);
 }
 
 TEST(TerminalKeys, EscapeAloneWaitsForTheEscapeDelay) {
@@ -103,6 +110,55 @@ TEST(TerminalKeys, EscapeAloneWaitsForTheEscapeDelay) {
   EXPECT_TRUE(decoder.takeKeys().empty()) << "the rest of a sequence may still come";
   decoder.flushPending();
   EXPECT_EQ(decoder.takeKeys(), Keys{ch(27)});
+}
+
+// Bytes no terminal sends for a key, as a hostile sender might: each costs nothing
+// but its reading, and the keys after it come out right.
+TEST(TerminalKeys, HostileSequencesAreBoundedAndDropped) {
+  const std::string zeros29(29, '0');
+  const Sequence hostile[] = {
+      {"a sign in a parameter", "\x1b[1;-2147483648Ax", {"x"}},
+      {"a negative number", "\x1b[-1~x", {"x"}},
+      {"a number past int", "\x1b[99999999999999999999~x", {"x"}},
+      {"a modifier past int", "\x1b[1;99999999999999999999Dx", {"x"}},
+      {"the largest int as modifier", "\x1b[1;2147483647D", {}},
+      {"a number of leading zeros", "\x1b[0000000000000000000005~", {ext(73)}},
+      {"more parameters than a key has", "\x1b[1;5;5Dx", {"x"}},
+      {"only separators", "\x1b[;;;;Ax", {"x"}},
+      {"the longest sequence taken, 32 bytes", "\x1b[" + zeros29.substr(1) + "1~", {ext(71)}},
+      {"33 bytes are dropped to the final byte", "\x1b[" + zeros29 + "1~x", {"x"}},
+      {"an overlong sequence cut short by an Esc", "\x1b[" + zeros29 + "12\x1b[B", {ext(80)}},
+      {"an overlong sequence cut short by a control byte",
+       "\x1b[" + zeros29 + "12\rx",
+       {ch(13), "x"}},
+  };
+  expectKeysOfWholeSequences(hostile);
+}
+
+// A sequence without an end, read as a terminal delivers it: the decoder keeps
+// nothing of it and reads the keys that follow.
+TEST(TerminalKeys, AMebibyteOfParametersIsDroppedAsItArrives) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b[");
+  const std::string digits(256, '7');  // as the frontend reads them
+  for (int chunk = 0; chunk < 4096; ++chunk) {
+    decoder.feed(digits);
+    ASSERT_TRUE(decoder.pending()) << "the sequence has not ended yet";
+    ASSERT_TRUE(decoder.takeKeys().empty());
+  }
+  decoder.feed("~\x1b[Ax");
+  EXPECT_EQ(decoder.takeKeys(), (Keys{ext(72), "x"}));
+  EXPECT_FALSE(decoder.pending());
+}
+
+TEST(TerminalKeys, AnOverlongSequenceEndsAtTheEscapeDelay) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b[" + std::string(100, '1'));
+  EXPECT_TRUE(decoder.pending());
+  decoder.flushPending();
+  EXPECT_FALSE(decoder.pending());
+  decoder.feed("5");
+  EXPECT_EQ(decoder.takeKeys(), Keys{"5"}) << "typed after the delay, a digit is a key";
 }
 
 struct Split {

@@ -1,7 +1,6 @@
 #include "frontend/terminal/key_decoder.h"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -17,26 +16,46 @@ using namespace bios;
 
 constexpr char kEsc = '\x1b';
 
+// Longest sequence taken, Esc to final byte; a longer one is dropped up to its final
+// byte, so that bytes without an end cost no more than their reading.
+constexpr std::size_t kLongestSequence = 32;
+// Parameters past this name no key; counting stops there, so no digit run overflows.
+constexpr int kLargestParameter = 9999;
+
 struct Csi {
   int number = 1;    // first parameter (1 when absent)
   int modifier = 1;  // second parameter, xterm style: 1 + shift 1 + alt 2 + ctrl 4
-  bool ctrl() const { return ((modifier - 1) & 4) != 0; }
+  bool ctrl() const { return modifier >= 1 && ((modifier - 1) & 4) != 0; }
 };
 
+// "n" or "n;m" of decimal digits; anything else (signs, private markers, more
+// parameters) is a sequence of no key we know.
 std::optional<Csi> parseParameters(std::string_view text) {
-  Csi csi;
-  const std::size_t semicolon = text.find(';');
-  const std::string_view first = text.substr(0, semicolon);
-  auto number = [](std::string_view digits, int& out) {
-    if (digits.empty()) return true;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    return result.ec == std::errc{} && result.ptr == digits.data() + digits.size();
-  };
-  if (!number(first, csi.number)) return std::nullopt;
-  if (semicolon != std::string_view::npos && !number(text.substr(semicolon + 1), csi.modifier)) {
-    return std::nullopt;
+  int values[2] = {1, 1};
+  std::size_t index = 0;
+  bool digits = false;
+  for (const char c : text) {
+    if (c == ';' && index == 0) {
+      index = 1;
+      digits = false;
+    } else if (c >= '0' && c <= '9') {
+      int& value = values[index];
+      value = digits ? std::min(value * 10 + (c - '0'), kLargestParameter + 1) : c - '0';
+      digits = true;
+    } else {
+      return std::nullopt;
+    }
   }
-  return csi;
+  if (std::max(values[0], values[1]) > kLargestParameter) return std::nullopt;
+  return Csi{values[0], values[1]};
+}
+
+bool isParameterOrIntermediate(char c) {
+  return c >= 0x20 && c <= 0x3F;
+}
+
+bool isFinalByte(char c) {
+  return c >= 0x40 && c <= 0x7E;
 }
 
 struct SequenceKey {
@@ -106,12 +125,24 @@ std::vector<std::string> KeyDecoder::takeKeys() {
 }
 
 void KeyDecoder::flushPending() {
+  dropping_ = false;
   decode(true);
+}
+
+std::size_t KeyDecoder::dropOne(std::size_t at) {
+  const char byte = buffer_[at];
+  if (isParameterOrIntermediate(byte)) return 1;
+  dropping_ = false;
+  return isFinalByte(byte) ? 1 : 0;  // the final byte ends it; any other is a key
 }
 
 void KeyDecoder::decode(bool complete) {
   std::size_t at = 0;
   while (at < buffer_.size()) {
+    if (dropping_) {
+      at += dropOne(at);
+      continue;
+    }
     const std::size_t used = decodeOne(at, complete);
     if (used == 0) break;
     at += used;
@@ -155,10 +186,15 @@ std::size_t KeyDecoder::decodeEscape(std::size_t at, bool complete) {
       return 4;
     }
     std::size_t end = 2;  // parameter and intermediate bytes, then the final byte
-    while (end < rest.size() && rest[end] >= 0x20 && rest[end] <= 0x3F) ++end;
+    const std::size_t limit = std::min(rest.size(), kLongestSequence);
+    while (end < limit && isParameterOrIntermediate(rest[end])) ++end;
+    if (end == kLongestSequence) {  // overlong: dropped with what follows up to its end
+      dropping_ = true;
+      return end;
+    }
     if (end == rest.size()) return complete ? lone() : 0;
     const char final = rest[end];
-    if (final < 0x40 || final > 0x7E) return lone();  // broken: the Esc alone, rest as typed
+    if (!isFinalByte(final)) return lone();  // broken: the Esc alone, rest as typed
     if (auto csi = parseParameters(rest.substr(2, end - 2))) {
       if (const unsigned char scan = scanOfSequence(*csi, final)) {
         keys_.push_back(pc::extendedKey(scan));

@@ -16,7 +16,7 @@ class KeyDecoder {
   std::vector<std::string> takeKeys();
   // The bytes end in something that may still go on (a lone Esc, part of an escape
   // sequence or of a UTF-8 character); the caller waits the escape delay for the rest.
-  bool pending() const { return !buffer_.empty(); }
+  bool pending() const { return !buffer_.empty() || dropping_; }
   // The escape delay ran out: what is pending is taken as typed, a lone Esc is Esc.
   void flushPending();
 
@@ -27,9 +27,12 @@ class KeyDecoder {
   std::size_t decodeOne(std::size_t at, bool complete);
   std::size_t decodeEscape(std::size_t at, bool complete);
   std::size_t decodeUtf8(std::size_t at, bool complete);
+  // Drops a byte of an overlong sequence; 0 when the byte at `at` is no longer part of it.
+  std::size_t dropOne(std::size_t at);
 
   std::string buffer_;
   std::vector<std::string> keys_;
+  bool dropping_ = false;  // inside an overlong sequence, until its final byte
 };
 
 }  // namespace frontend::terminal

@@ -15,7 +15,10 @@
 namespace frontend::terminal {
 namespace {
 
-constexpr std::chrono::milliseconds kDefaultEscapeDelay{25};
+// A terminal sends a key's bytes in one write, but a slow link (ssh over a busy
+// line) may part them: 100 ms keeps bytes 40 ms apart one key with room to spare,
+// and a lone Esc still answers within a tenth of a second.
+constexpr std::chrono::milliseconds kDefaultEscapeDelay{100};
 
 CursorView cursorOf(const pc::Machine& machine) {
   const pc::TextCursor& cursor = machine.vga.cursor;
@@ -57,16 +60,18 @@ void TerminalFrontend::handleSignals() {
     screen_.restore();
     throw pc::ProgramEnd(128 + signal);
   }
-  if (SignalGuard::takeSuspend()) {
-    screen_.suspend();
-    kill(getpid(), SIGSTOP);  // the shell takes over until it continues us
-    screen_.resume();
-    shownGeneration_.reset();
-  }
+  if (SignalGuard::takeSuspend()) suspend();
   if (SignalGuard::takeResize()) {
     screen_.resized();
     shownGeneration_.reset();
   }
+}
+
+void TerminalFrontend::suspend() {
+  screen_.suspend();
+  SignalGuard::stopJob();  // the shell takes over until it continues us
+  screen_.resume();
+  shownGeneration_.reset();
 }
 
 void TerminalFrontend::present(const pc::Machine& machine) {
@@ -78,9 +83,18 @@ void TerminalFrontend::present(const pc::Machine& machine) {
 }
 
 bool TerminalFrontend::moveKeysInto(pc::Machine& machine) {
-  const std::vector<std::string> keys = decoder_.takeKeys();
-  for (const std::string& key : keys) machine.keyboard.push(key);
-  return !keys.empty();
+  const std::optional<char> suspendKey = screen_.suspendKey();
+  bool moved = false;
+  for (const std::string& key : decoder_.takeKeys()) {
+    if (suspendKey && key == std::string(1, *suspendKey)) {
+      suspend();
+      present(machine);  // before the wait: the screen is back at once
+    } else {
+      machine.keyboard.push(key);
+      moved = true;
+    }
+  }
+  return moved;
 }
 
 TerminalFrontend::Waited TerminalFrontend::waitForInput(

@@ -29,6 +29,8 @@ class TerminalFrontend : public pc::Frontend {
  private:
   enum class Waited { input, timeout, signal };
   void handleSignals();
+  // Gives the terminal back, stops the job until the shell continues it, takes it again.
+  void suspend();
   void present(const pc::Machine& machine);
   bool moveKeysInto(pc::Machine& machine);
   Waited waitForInput(std::optional<std::chrono::milliseconds> timeout);
@@ -45,7 +47,8 @@ class TerminalFrontend : public pc::Frontend {
 };
 
 // How long a lone Esc waits for the rest of a sequence: ESCDELAY (milliseconds) when
-// the user set it, else a short delay so Esc reacts at once.
+// the user set it, else 100 ms: long enough for a key parted on a slow link, short
+// enough that Esc still feels immediate.
 std::chrono::milliseconds escapeDelayFromEnvironment();
 
 }  // namespace frontend::terminal

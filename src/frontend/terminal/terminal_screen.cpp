@@ -26,14 +26,24 @@ void chooseUtf8CharacterType() {
 }
 
 // Terminal modes on top of curses' cbreak: Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the
-// program as keys; Ctrl+C and Ctrl+Z keep their usual meaning.
-void passControlKeys() {
+// program as keys; Ctrl+C keeps its usual meaning. The suspend key (Ctrl+Z) arrives as
+// a byte instead of a signal to the whole job: a make or shell around us would stop at
+// once and its shell take the terminal back before we restored it. Returns that key.
+std::optional<char> passControlKeys() {
   termios modes{};
-  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
   modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+  std::optional<char> suspendKey;
+  const cc_t suspend = modes.c_cc[VSUSP];
+  if ((modes.c_lflag & ISIG) != 0 && suspend != _POSIX_VDISABLE && suspend < 0x20 &&
+      suspend != 0x1B) {  // a control byte other than Esc, which begins sequences
+    suspendKey = static_cast<char>(suspend);
+    modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  }
   tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   def_prog_mode();
+  return suspendKey;
 }
 
 void appendCapability(std::string& out, const char* name) {
@@ -89,7 +99,7 @@ TerminalScreen::TerminalScreen() {
   nonl();
   intrflush(stdscr, FALSE);
   typeahead(-1);  // never put off drawing because keys are waiting
-  passControlKeys();
+  suspendKey_ = passControlKeys();
   erase();
   SignalGuard::setEmergencyReset(STDOUT_FILENO, modesFd_, savedModes_ ? &*savedModes_ : nullptr,
                                  resetSequence());

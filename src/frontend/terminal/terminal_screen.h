@@ -39,6 +39,9 @@ class TerminalScreen {
   void restore();
 
   ColourDepth depth() const { return depth_; }
+  // The byte the terminal's suspend key (Ctrl+Z) sends; it no longer stops the job by
+  // itself, the frontend suspends when it reads it.
+  std::optional<char> suspendKey() const { return suspendKey_; }
 
  private:
   void drawCell(int column, int row, const TerminalCell& cell);
@@ -52,6 +55,7 @@ class TerminalScreen {
   ColourDepth depth_ = ColourDepth::none;
   CellGrid shown_;  // what the terminal shows now; empty: unknown, draw everything
   std::optional<CursorView> shownCursor_;
+  std::optional<char> suspendKey_;
   bool restored_ = false;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// The terminal frontend's signal handling. SIGINT, SIGTERM, SIGHUP and SIGQUIT end
-// the program, SIGWINCH redraws, SIGTSTP suspends: their handlers only set a flag,
-// and they are held back except while the frontend waits for input, so a wait never
-// misses one. Fatal signals (SIGSEGV, SIGABRT, ...) write the terminal's reset
-// sequences and the saved modes back, then take their default course.
+// The terminal frontend's signal handling. Every signal whose default ends the process
+// (SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGXCPU, the real-time ones, ...) ends
+// the program, SIGWINCH redraws, SIGTSTP suspends: their handlers only set a flag, and
+// they are held back except while the frontend waits for input, so a wait never
+// misses one. The program's own faults (SIGSEGV, SIGABRT, ...) write the terminal's
+// reset sequences and the saved modes back, then take their default course. A signal
+// that was ignored when we started stays ignored.
 #include <signal.h>
 #include <termios.h>
 
@@ -29,6 +31,9 @@ class SignalGuard {
   static int takeEndSignal();
   static bool takeResize();
   static bool takeSuspend();
+  // Stops the job we belong to as the terminal's suspend key does, and returns once it
+  // is continued. The caller gives the terminal back first.
+  static void stopJob();
 
  private:
   sigset_t previousMask_;

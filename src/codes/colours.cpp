@@ -1,0 +1,128 @@
+#include "codes/colours.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
+namespace codes {
+namespace {
+
+struct Names {
+  Colour colour;
+  const char* german;
+  const char* english;
+  std::initializer_list<const char*> others;  // further spellings, written folded
+};
+
+const std::array<Names, 20> kNames = {{
+    {Colour::pink, "rosa", "pink", {}},
+    {Colour::silver, "silber", "silver", {}},
+    {Colour::gold, "gold", "gold", {}},
+    {Colour::black, "schwarz", "black", {}},
+    {Colour::brown, "braun", "brown", {}},
+    {Colour::red, "rot", "red", {}},
+    {Colour::orange, "orange", "orange", {}},
+    {Colour::yellow, "gelb", "yellow", {}},
+    {Colour::green, "grün", "green", {}},
+    {Colour::blue, "blau", "blue", {}},
+    {Colour::violet, "violett", "violet", {"purple"}},
+    {Colour::grey, "grau", "grey", {"gray"}},
+    {Colour::white, "weiß", "white", {}},
+    {Colour::none, "keine", "none", {"kein"}},
+    {Colour::greyGreen,
+     "graugrün/oliv",
+     "grey-green",
+     {"graugruen", "oliv", "olive", "gray-green", "greygreen", "graygreen"}},
+    {Colour::greyBrown, "graubraun", "grey-brown", {"gray-brown", "greybrown", "graybrown"}},
+    {Colour::lightGreen, "hellgrün", "light-green", {"light green", "lightgreen"}},
+    {Colour::orangeViolet, "orange/violett", "orange/violet", {"orange/purple"}},
+    {Colour::orangeOrange, "orange/orange", "orange/orange", {}},
+    {Colour::violetBrown, "violett/braun", "violet/brown", {"purple/brown"}},
+}};
+
+const Names& namesOf(Colour colour) {
+  return kNames.at(static_cast<std::size_t>(colour));
+}
+
+// Lower case, and the umlaut and sharp s written out: "GRÜN" and "grün" become "gruen".
+std::string folded(std::string_view name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const unsigned char next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    if (c == 0xC3 && (next == 0xBC || next == 0x9C)) {  // ü, Ü
+      out += "ue";
+      ++i;
+    } else if (c == 0xC3 && next == 0x9F) {  // ß
+      out += "ss";
+      ++i;
+    } else if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c - 'A' + 'a');
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string germanName(Colour colour) {
+  return namesOf(colour).german;
+}
+
+std::string englishName(Colour colour) {
+  return namesOf(colour).english;
+}
+
+std::optional<Colour> parseColour(std::string_view name) {
+  const std::string wanted = folded(name);
+  for (const Names& names : kNames) {
+    if (wanted == folded(names.german) || wanted == names.english) return names.colour;
+    for (const char* other : names.others) {
+      if (wanted == other) return names.colour;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Rgb> swatchColour(Colour colour) {
+  switch (colour) {
+    case Colour::pink:
+      return Rgb{255, 130, 190};
+    case Colour::silver:
+      return Rgb{192, 192, 192};
+    case Colour::gold:
+      return Rgb{212, 170, 50};
+    case Colour::black:
+      return Rgb{0, 0, 0};
+    case Colour::brown:
+      return Rgb{140, 70, 20};
+    case Colour::red:
+      return Rgb{220, 0, 0};
+    case Colour::orange:
+      return Rgb{255, 140, 0};
+    case Colour::yellow:
+      return Rgb{250, 215, 0};
+    case Colour::green:
+      return Rgb{0, 170, 0};
+    case Colour::blue:
+      return Rgb{0, 90, 230};
+    case Colour::violet:
+      return Rgb{150, 60, 190};
+    case Colour::grey:
+      return Rgb{128, 128, 128};
+    case Colour::white:
+      return Rgb{255, 255, 255};
+    case Colour::greyGreen:
+      return Rgb{115, 140, 90};
+    case Colour::greyBrown:
+      return Rgb{135, 90, 60};
+    case Colour::lightGreen:
+      return Rgb{125, 255, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace codes

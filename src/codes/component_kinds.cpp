@@ -1,0 +1,271 @@
+#include "codes/component_kinds.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "codes/code_error.h"
+
+namespace codes {
+namespace {
+
+// What a ring's colour stands for on the screen.
+enum class Role {
+  digit,
+  resistorMultiplier,
+  resistorTolerance,
+  capMultiplier,
+  capTolerance,
+  voltage,
+  tempco,
+  tantalumMultiplier,
+  tantalumVoltage,
+};
+
+struct Choice {
+  Colour colour;
+  float value;
+  float picofarads = 0;  // capacitor tolerance rings: the tolerance at 10 pF and less
+};
+
+// The program's colour tables, in the order its rings cycle through them.
+const std::vector<Choice> kDigits = {{Colour::black, 0},  {Colour::brown, 1},  {Colour::red, 2},
+                                     {Colour::orange, 3}, {Colour::yellow, 4}, {Colour::green, 5},
+                                     {Colour::blue, 6},   {Colour::violet, 7}, {Colour::grey, 8},
+                                     {Colour::white, 9}};
+const std::vector<Choice> kResistorMultipliers = {
+    {Colour::black, 1},      {Colour::brown, 10},     {Colour::red, 100},
+    {Colour::orange, 1000},  {Colour::yellow, 10000}, {Colour::green, 100000},
+    {Colour::blue, 1000000}, {Colour::gold, 0.1F},    {Colour::silver, 0.01F}};
+const std::vector<Choice> kResistorTolerances = {{Colour::brown, 1},
+                                                 {Colour::red, 2},
+                                                 {Colour::gold, 5},
+                                                 {Colour::silver, 10},
+                                                 {Colour::none, 20}};
+const std::vector<Choice> kCapMultipliers = {{Colour::black, 1},
+                                             {Colour::brown, 10},
+                                             {Colour::red, 100},
+                                             {Colour::orange, 1000},
+                                             {Colour::yellow, 10000}};
+// The tolerances in pF follow the capacitor colour code's series 2, 1, 0.5, 0.25 and
+// 0.1 pF (the steps of the tolerance letters G, F, D, C, B of IEC 60062) in ring order.
+const std::vector<Choice> kCapTolerances = {{Colour::black, 20, 2},
+                                            {Colour::white, 10, 1},
+                                            {Colour::green, 5, 0.5F},
+                                            {Colour::red, 2, 0.25F},
+                                            {Colour::brown, 1, 0.1F}};
+const std::vector<Choice> kVoltages = {
+    {Colour::white, 0}, {Colour::red, 250}, {Colour::yellow, 400}, {Colour::blue, 630}};
+const std::vector<Choice> kTempcos = {
+    {Colour::orangeViolet, 100},  {Colour::greyGreen, 33}, {Colour::black, 0},
+    {Colour::greyBrown, -33},     {Colour::brown, -47},    {Colour::red, -75},
+    {Colour::lightGreen, -110},   {Colour::orange, -150},  {Colour::yellow, -220},
+    {Colour::green, -330},        {Colour::blue, -470},    {Colour::violet, -750},
+    {Colour::orangeOrange, -1500}};
+const std::vector<Choice> kTantalumMultipliers = {
+    {Colour::grey, 10}, {Colour::white, 100}, {Colour::black, 1000}, {Colour::brown, 10000}};
+const std::vector<Choice> kTantalumVoltages = {
+    {Colour::white, 3}, {Colour::yellow, 6.3F}, {Colour::black, 10},      {Colour::green, 16},
+    {Colour::blue, 20}, {Colour::grey, 25},     {Colour::violetBrown, 35}};
+
+struct RingOfScreen {
+  const char* letter;
+  Role role;
+  std::span<const Choice> choices;  // the entries the ring cycles through
+};
+
+struct Screen {
+  Kind kind;
+  const char* name;
+  std::vector<RingOfScreen> rings;
+};
+
+std::span<const Choice> entries(const std::vector<Choice>& table, std::size_t first,
+                                std::size_t count) {
+  return std::span<const Choice>(table).subspan(first, count);
+}
+
+const std::array<Screen, 7>& screens() {
+  static const std::array<Screen, 7> all = {{
+      {Kind::resistor,
+       "resistor",
+       {{"B", Role::digit, kDigits},
+        {"C", Role::digit, kDigits},
+        {"D", Role::resistorMultiplier, entries(kResistorMultipliers, 0, 7)},
+        {"T", Role::resistorTolerance, entries(kResistorTolerances, 2, 3)}}},
+      {Kind::precision,
+       "precision",
+       {{"A", Role::digit, kDigits},
+        {"B", Role::digit, kDigits},
+        {"C", Role::digit, kDigits},
+        {"D", Role::resistorMultiplier, kResistorMultipliers},
+        {"T", Role::resistorTolerance, entries(kResistorTolerances, 0, 2)}}},
+      {Kind::ntc,
+       "ntc",
+       {{"B", Role::digit, kDigits},
+        {"C", Role::digit, kDigits},
+        {"D", Role::resistorMultiplier, kResistorMultipliers},
+        {"T", Role::resistorTolerance, kResistorTolerances}}},
+      {Kind::tubular4,
+       "tubular4",
+       {{"A", Role::digit, kDigits},
+        {"B", Role::digit, kDigits},
+        {"C", Role::capMultiplier, kCapMultipliers},
+        {"D", Role::capTolerance, kCapTolerances}}},
+      {Kind::tubular5,
+       "tubular5",
+       {{"T", Role::tempco, kTempcos},
+        {"A", Role::digit, kDigits},
+        {"B", Role::digit, kDigits},
+        {"C", Role::capMultiplier, kCapMultipliers},
+        {"D", Role::capTolerance, kCapTolerances}}},
+      {Kind::fivecolour,
+       "fivecolour",
+       {{"A", Role::digit, kDigits},
+        {"B", Role::digit, kDigits},
+        {"C", Role::capMultiplier, kCapMultipliers},
+        {"D", Role::capTolerance, entries(kCapTolerances, 0, 4)},
+        {"U", Role::voltage, kVoltages}}},
+      {Kind::tantalum,
+       "tantalum",
+       {{"A", Role::digit, kDigits},
+        {"B", Role::digit, kDigits},
+        {"Polari.", Role::tantalumMultiplier, kTantalumMultipliers},
+        {"U", Role::tantalumVoltage, kTantalumVoltages}}},
+  }};
+  return all;
+}
+
+const Screen& screenOf(Kind kind) {
+  return screens().at(static_cast<std::size_t>(kind));
+}
+
+std::string colourList(std::span<const Choice> choices) {
+  std::string list;
+  for (const Choice& c : choices) list += (list.empty() ? "" : ", ") + germanName(c.colour);
+  return list;
+}
+
+const Choice& chosen(const Screen& screen, std::size_t ring, Colour colour) {
+  const RingOfScreen& r = screen.rings[ring];
+  for (const Choice& c : r.choices) {
+    if (c.colour == colour) return c;
+  }
+  throw CodeError("Ring " + std::string(r.letter) + " (" + germanName(colour) +
+                  "): diese Farbe hat der Ring in --kind " + screen.name + " nicht (nur " +
+                  colourList(r.choices) + ")");
+}
+
+// The value lines of the screens: from 1000 (or 1000000, where the screen has a third
+// unit) the value is shown divided, in the next unit.
+void showValue(ScreenReading& reading, float value, const char* unit, const char* kiloUnit,
+               const char* megaUnit = nullptr) {
+  if (megaUnit != nullptr && std::floor(value / 1000000.0F) > 0) {
+    value = value / 1000000.0F;
+    unit = megaUnit;
+  } else if (std::floor(value / 1000.0F) > 0) {
+    value = value / 1000.0F;
+    unit = kiloUnit;
+  }
+  reading.value = maskedNumber(value, 2);
+  reading.unit = unit;
+}
+
+std::string capTolerance(const Choice& c, float picofarads) {
+  if (picofarads > 10) return maskedNumber(c.value, 0) + " %";
+  return "+/-" + maskedNumber(c.picofarads, 2) + " pF";
+}
+
+}  // namespace
+
+std::span<const Kind> allKinds() {
+  static constexpr std::array<Kind, 7> kinds = {Kind::resistor, Kind::precision, Kind::ntc,
+                                                Kind::tubular4, Kind::tubular5,  Kind::fivecolour,
+                                                Kind::tantalum};
+  return kinds;
+}
+
+std::string kindName(Kind kind) {
+  return screenOf(kind).name;
+}
+
+std::optional<Kind> parseKind(std::string_view name) {
+  for (const Screen& screen : screens()) {
+    if (name == screen.name) return screen.kind;
+  }
+  return std::nullopt;
+}
+
+std::string ringLetters(Kind kind) {
+  std::string letters;
+  for (const RingOfScreen& ring : screenOf(kind).rings)
+    letters += (letters.empty() ? "" : " ") + std::string(ring.letter);
+  return letters;
+}
+
+ScreenReading readAsScreen(Kind kind, const std::vector<Colour>& bands) {
+  const Screen& screen = screenOf(kind);
+  if (bands.size() != screen.rings.size()) {
+    throw CodeError("--kind " + std::string(screen.name) + " hat " +
+                    std::to_string(screen.rings.size()) + " Ringe (" + ringLetters(kind) + "), " +
+                    std::to_string(bands.size()) + " angegeben");
+  }
+  // The readings a screen keeps while its rings are chosen, computed in its order.
+  float number = 0;
+  float quantity = 0;
+  const Choice* tolerance = nullptr;
+  ScreenReading reading;
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const Choice& c = chosen(screen, i, bands[i]);
+    switch (screen.rings[i].role) {
+      case Role::digit:
+        number = number * 10 + c.value;
+        break;
+      case Role::resistorMultiplier:
+        reading.quantity = "Widerstandswert";
+        quantity = number * c.value;
+        showValue(reading, quantity, "Ohm", "kOhm", "MOhm");
+        break;
+      case Role::capMultiplier:
+        reading.quantity = "Kapazität";
+        quantity = number * c.value;
+        showValue(reading, quantity, "pF", "nF");
+        break;
+      case Role::tantalumMultiplier:
+        reading.quantity = "Kapazität";
+        quantity = number * c.value;
+        showValue(reading, quantity, "nF", "uF");
+        break;
+      case Role::resistorTolerance:
+        reading.tolerance = maskedNumber(c.value, 0) + " %";
+        break;
+      case Role::capTolerance:
+        tolerance = &c;
+        break;
+      case Role::voltage:
+        reading.voltage = c.value == 0 ? "Folie" : maskedNumber(c.value, 0) + " V";
+        break;
+      case Role::tantalumVoltage:
+        reading.voltage = maskedNumber(c.value, 1) + " V";
+        break;
+      case Role::tempco:
+        reading.tempco = maskedNumber(c.value, 0) + " * 10E-6/°C";
+        break;
+    }
+  }
+  if (tolerance != nullptr) reading.tolerance = capTolerance(*tolerance, quantity);
+  return reading;
+}
+
+std::string maskedNumber(float value, int decimals) {
+  long double scaled = value;
+  for (int i = 0; i < decimals; ++i) scaled *= 10;
+  const long double rounded = std::round(scaled);
+  long double shown = rounded;
+  for (int i = 0; i < decimals; ++i) shown /= 10;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, shown);
+  return buffer;
+}
+
+}  // namespace codes

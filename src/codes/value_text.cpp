@@ -1,0 +1,191 @@
+#include "codes/value_text.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+#include "codes/code_error.h"
+#include "codes/shown_input.h"
+
+namespace codes {
+namespace {
+
+constexpr std::size_t kLongestValue = 40;
+constexpr int kMostDigits = 15;
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool endsWithFolded(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(tail[i])) !=
+        static_cast<unsigned char>(ending[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Drops the first of the endings the text has, and the blanks before it.
+std::string_view withoutEnding(std::string_view text,
+                               std::initializer_list<std::string_view> endings) {
+  for (std::string_view ending : endings) {
+    if (endsWithFolded(text, ending)) return trimmed(text.substr(0, text.size() - ending.size()));
+  }
+  return text;
+}
+
+// Digits only, with the decimal point after the first `point` of them
+// (digits.size() for a whole number).
+std::optional<Decimal> decimalFrom(std::string_view digits, std::size_t point) {
+  std::int64_t value = 0;
+  int count = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (value > 0 || c != '0') ++count;
+    if (count > kMostDigits) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (digits.empty()) return std::nullopt;
+  return Decimal::of(value, -static_cast<int>(digits.size() - point));
+}
+
+// "4.7", "4,7", "47", ".5"
+std::optional<Decimal> plainNumber(std::string_view text) {
+  const std::size_t point = text.find_first_of(".,");
+  if (point == std::string_view::npos) return decimalFrom(text, text.size());
+  std::string digits(text.substr(0, point));
+  digits += text.substr(point + 1);
+  return decimalFrom(digits, point);
+}
+
+// Power of ten of a unit letter: R for ohms, m, k, M, G, T for their SI prefixes.
+std::optional<int> letterPower(char letter) {
+  switch (letter) {
+    case 'R':
+    case 'r':
+      return 0;
+    case 'm':
+      return -3;
+    case 'k':
+    case 'K':
+      return 3;
+    case 'M':
+      return 6;
+    case 'G':
+    case 'g':
+      return 9;
+    case 'T':
+    case 't':
+      return 12;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Decimal> resistanceFrom(std::string_view text) {
+  const std::size_t letterAt = text.find_first_not_of("0123456789., ");
+  if (letterAt == std::string_view::npos) return plainNumber(text);  // blanks fail there
+  const std::optional<int> power = letterPower(text[letterAt]);
+  if (!power) return std::nullopt;
+  const std::string_view before = trimmed(text.substr(0, letterAt));
+  const std::string_view after = text.substr(letterAt + 1);
+  if (after.empty()) {  // "4.7k", "10 M", "470R"
+    const std::optional<Decimal> number = plainNumber(before);
+    return number ? std::optional(number->scaled(*power)) : std::nullopt;
+  }
+  // Letter in place of the decimal point: "4k7", "R47", "0R47"; no blank, no other point.
+  if (before.size() != letterAt || before.find_first_of(".,") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string digits = std::string(before) + std::string(after);
+  const std::optional<Decimal> number = decimalFrom(digits, before.size());
+  return number ? std::optional(number->scaled(*power)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Decimal> readLetterCode(std::string_view code) {
+  const std::size_t letterAt = code.find_first_not_of("0123456789");
+  if (letterAt == std::string_view::npos || code.size() > kLongestValue || code[letterAt] == 'm') {
+    return std::nullopt;
+  }
+  const std::optional<int> power = letterPower(code[letterAt]);
+  const std::string digits =
+      std::string(code.substr(0, letterAt)) + std::string(code.substr(letterAt + 1));
+  const std::optional<Decimal> number = power ? decimalFrom(digits, letterAt) : std::nullopt;
+  return number ? std::optional(number->scaled(*power)) : std::nullopt;
+}
+
+Decimal parseResistance(std::string_view text) {
+  const std::string_view value = trimmed(text);
+  if (value.empty()) throw CodeError("kein Widerstandswert angegeben");
+  if (value.size() > kLongestValue) {
+    throw CodeError("der Wert " + shownInput(value) + " ist zu lang");
+  }
+  const std::string_view number = withoutEnding(value, {"\xCE\xA9", "\xE2\x84\xA6", "ohm"});
+  if (const std::optional<Decimal> ohms = resistanceFrom(number)) return *ohms;
+  throw CodeError(shownInput(value) +
+                  " ist kein Widerstandswert (so geht es: 4k7, 4.7k, 4,7k, 4700, 4R7, 0R47, 1M, "
+                  "10 MΩ)");
+}
+
+Decimal parseTolerance(std::string_view text) {
+  std::string_view number = trimmed(text);
+  for (std::string_view sign : {"\xC2\xB1", "+/-", "+-"}) {
+    if (number.substr(0, sign.size()) == sign) number = trimmed(number.substr(sign.size()));
+  }
+  number = withoutEnding(number, {"%"});
+  if (number.size() <= kLongestValue) {
+    if (const std::optional<Decimal> percent = plainNumber(number)) return *percent;
+  }
+  throw CodeError("--tolerance: " + shownInput(text) + " ist keine Toleranz in Prozent");
+}
+
+int parseTempco(std::string_view text) {
+  std::string_view number = withoutEnding(trimmed(text), {"ppm/k",
+                                                          "ppm/\xC2\xB0"
+                                                          "c",
+                                                          "ppm"});
+  const bool negative = !number.empty() && number.front() == '-';
+  if (negative) number.remove_prefix(1);
+  if (!number.empty() && number.size() <= 5 &&
+      number.find_first_not_of("0123456789") == std::string_view::npos) {
+    const int value = std::stoi(std::string(number));
+    return negative ? -value : value;
+  }
+  throw CodeError("--tempco: " + shownInput(text) +
+                  " ist kein Temperaturbeiwert in ppm/K (eine ganze Zahl wie 50)");
+}
+
+std::string letterCode(const Decimal& ohms) {
+  static constexpr std::array<std::pair<int, char>, 4> units = {
+      {{12, 'T'}, {9, 'G'}, {6, 'M'}, {3, 'K'}}};
+  int power = 0;
+  char letter = 'R';
+  for (const auto& [p, l] : units) {
+    if (!ohms.isZero() && ohms.magnitude() >= p) {
+      power = p;
+      letter = l;
+      break;
+    }
+  }
+  std::string text = toString(ohms.scaled(-power));
+  if (text.rfind("0.", 0) == 0) text.erase(0, 1);  // 0.47 -> .47 -> R47
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) {
+    text += letter;
+  } else {
+    text[point] = letter;
+  }
+  if (text.size() < 3) text += '0';  // 1R0, R10, 1K0: two digits at least
+  return text;
+}
+
+}  // namespace codes

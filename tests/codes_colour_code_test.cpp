@@ -1,0 +1,246 @@
+// The resistor colour code: published examples read both ways, the choice of the
+// reading direction, bands for a value, and the round trip over E24 and E96.
+#include <gtest/gtest.h>
+
+#include "codes/code_error.h"
+#include "codes/colour_code.h"
+#include "codes/series.h"
+#include "codes_test_support.h"
+
+namespace {
+
+using codes::Colour;
+using codes::Decimal;
+
+using testing_support::bands;
+
+struct ReadCase {
+  std::vector<Colour> bands;
+  Decimal ohms;
+  Decimal tolerance;
+  std::optional<int> tempco;
+};
+
+// Examples of the kind IEC 60062 and the makers' data sheets print.
+TEST(ColourCode, ReadsPublishedExamples) {
+  const ReadCase cases[] = {
+      {bands({"yellow", "violet", "red", "gold"}), Decimal::of(4700), Decimal::of(5), {}},
+      {bands({"brown", "black", "orange"}), Decimal::of(10000), Decimal::of(20), {}},
+      {bands({"brown", "black", "orange", "none"}), Decimal::of(10000), Decimal::of(20), {}},
+      {bands({"brown", "black", "black", "red", "brown"}), Decimal::of(10000), Decimal::of(1), {}},
+      {bands({"red", "red", "black", "black", "brown", "red"}), Decimal::of(220), Decimal::of(1),
+       50},
+      {bands({"yellow", "violet", "gold", "gold"}), Decimal::of(47, -1), Decimal::of(5), {}},
+      {bands({"yellow", "violet", "silver", "silver"}), Decimal::of(47, -2), Decimal::of(10), {}},
+      {bands({"brown", "black", "pink", "brown"}), Decimal::of(1, -2), Decimal::of(1), {}},
+      {bands({"brown", "black", "white", "red"}), Decimal::of(1, 10), Decimal::of(2), {}},
+      {bands({"orange", "orange", "green", "black", "green"}),
+       Decimal::of(335),
+       Decimal::of(5, -1),
+       {}},
+      {bands({"red", "violet", "blue", "red", "blue"}),
+       Decimal::of(27600),
+       Decimal::of(25, -2),
+       {}},
+      {bands({"brown", "black", "black", "black", "violet"}),
+       Decimal::of(100),
+       Decimal::of(1, -1),
+       {}},
+      {bands({"brown", "black", "black", "black", "orange", "brown"}), Decimal::of(100),
+       Decimal::of(5, -2), 100},
+      {bands({"brown", "black", "black", "black", "yellow", "grey"}), Decimal::of(100),
+       Decimal::of(2, -2), 1},
+      {bands({"brown", "black", "black", "black", "grey", "yellow"}), Decimal::of(100),
+       Decimal::of(1, -2), 25},
+      {bands({"brown", "black", "black", "black", "red", "orange"}), Decimal::of(100),
+       Decimal::of(2), 15},
+      {bands({"brown", "black", "black", "black", "red", "black"}), Decimal::of(100),
+       Decimal::of(2), 250},
+  };
+  for (const ReadCase& c : cases) {
+    const codes::BandReading r = codes::readBands(c.bands, codes::Direction::asGiven);
+    ASSERT_TRUE(r.code.has_value()) << r.fault;
+    EXPECT_EQ(r.code->ohms, c.ohms) << codes::toString(c.ohms);
+    EXPECT_EQ(r.code->tolerancePercent, c.tolerance) << codes::toString(c.ohms);
+    EXPECT_EQ(r.code->tempcoPpm, c.tempco) << codes::toString(c.ohms);
+  }
+}
+
+TEST(ColourCode, ToleranceRangeIsExact) {
+  EXPECT_EQ(codes::lowerLimit(Decimal::of(4700), Decimal::of(5)), Decimal::of(4465));
+  EXPECT_EQ(codes::upperLimit(Decimal::of(4700), Decimal::of(5)), Decimal::of(4935));
+  EXPECT_EQ(codes::upperLimit(Decimal::of(100), Decimal::of(1, -2)), Decimal::of(10001, -2));
+}
+
+TEST(ColourCode, SingleBlackBandIsTheZeroOhmResistor) {
+  const codes::EitherWay r = codes::readEitherWay(bands({"schwarz"}));
+  EXPECT_TRUE(r.reading.ohms.isZero());
+  EXPECT_FALSE(r.reading.tolerancePercent.has_value());
+  EXPECT_EQ(codes::encodeBands({Decimal{}, 4, Decimal::of(5), {}}), bands({"black"}));
+}
+
+struct BadBands {
+  std::vector<Colour> bands;
+  const char* mentions;
+};
+
+TEST(ColourCode, RefusesWhatIsNoCodeEitherWay) {
+  const BadBands cases[] = {
+      {bands({"gold", "red", "violet", "gold"}), "Ring 1 (gold) kann keine Ziffer sein"},
+      {bands({"gold", "red", "violet", "gold"}), "Ring 4 (gold) kann keine Ziffer sein"},
+      {bands({"red", "red"}), "2 angegeben"},
+      {bands({"red", "red", "red", "red", "red", "red", "red"}), "7 angegeben"},
+      {{}, "0 angegeben"},
+      {bands({"red"}), "ein einzelner Ring ist schwarz"},
+      {bands({"none", "red", "red", "none"}), "Ring 1 (keine) kann keine Ziffer sein"},
+      {bands({"red", "red", "none", "gold"}), "Ring 3 (keine) ist kein Multiplikator"},
+      {bands({"black", "red", "red", "white"}), "Ring 4 (weiß) hat keine Toleranz"},
+      {bands({"black", "red", "red", "white"}), "Ring 1 (schwarz) hat keine Toleranz"},
+      {bands({"white", "red", "red", "red", "brown", "white"}),
+       "Ring 6 (weiß) hat keinen Temperaturbeiwert"},
+      {bands({"light-green", "red", "red", "gold"}), "Ring 1 (hellgrün)"},
+  };
+  for (const BadBands& c : cases) {
+    try {
+      codes::readEitherWay(c.bands);
+      ADD_FAILURE() << "accepted: " << c.mentions;
+    } catch (const codes::CodeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+    }
+  }
+}
+
+struct DirectionCase {
+  const char* name;
+  std::vector<Colour> bands;
+  codes::Direction direction;
+  Decimal ohms;
+  std::optional<Decimal> otherOhms;  // the other reading, when it is a code too
+};
+
+TEST(ColourCode, ChoosesTheReadingDirection) {
+  using codes::Direction;
+  const DirectionCase cases[] = {
+      {"gold first: only reversed",
+       bands({"gold", "red", "violet", "yellow"}),
+       Direction::reversed,
+       Decimal::of(4700),
+       {}},
+      {"gold last: only as given",
+       bands({"yellow", "violet", "red", "gold"}),
+       Direction::asGiven,
+       Decimal::of(4700),
+       {}},
+      {"only the reversed value in E24", bands({"brown", "white", "red", "brown"}),
+       Direction::reversed, Decimal::of(12, 9), Decimal::of(1900)},
+      {"both in E24: as given", bands({"brown", "black", "red", "brown"}), Direction::asGiven,
+       Decimal::of(1000), Decimal::of(12)},
+      {"neither in E24 or E96: as given", bands({"brown", "white", "violet", "brown"}),
+       Direction::asGiven, Decimal::of(19, 7), Decimal::of(17, 9)},
+      {"the same both ways",
+       bands({"red", "black", "black", "red"}),
+       Direction::asGiven,
+       Decimal::of(20),
+       {}},
+  };
+  for (const DirectionCase& c : cases) {
+    const codes::EitherWay r = codes::readEitherWay(c.bands);
+    EXPECT_EQ(r.direction, c.direction) << c.name;
+    EXPECT_EQ(r.reading.ohms, c.ohms) << c.name;
+    EXPECT_EQ(r.other.has_value(), c.otherOhms.has_value()) << c.name;
+    if (r.other && c.otherOhms) {
+      EXPECT_EQ(r.other->ohms, *c.otherOhms) << c.name;
+    }
+    if (!r.other && c.direction == Direction::reversed) {
+      EXPECT_FALSE(r.otherFault.empty()) << c.name;
+    }
+  }
+}
+
+struct EncodeCase {
+  codes::EncodeRequest request;
+  std::vector<Colour> bands;
+};
+
+TEST(ColourCode, EncodesValues) {
+  const EncodeCase cases[] = {
+      {{Decimal::of(4700), 4, Decimal::of(5), {}}, bands({"gelb", "violett", "rot", "gold"})},
+      {{Decimal::of(4700), 5, Decimal::of(1), {}},
+       bands({"gelb", "violett", "schwarz", "braun", "braun"})},
+      {{Decimal::of(4700), 3, Decimal::of(20), {}}, bands({"gelb", "violett", "rot"})},
+      {{Decimal::of(47, -2), 4, Decimal::of(5), {}}, bands({"gelb", "violett", "silber", "gold"})},
+      {{Decimal::of(47, -3), 4, Decimal::of(10), {}}, bands({"gelb", "violett", "rosa", "silber"})},
+      {{Decimal::of(10000), 6, Decimal::of(1), 50},
+       bands({"braun", "schwarz", "schwarz", "rot", "braun", "rot"})},
+      {{Decimal::of(1, 9), 4, Decimal::of(2), {}}, bands({"braun", "schwarz", "grau", "rot"})},
+      {{Decimal::of(99, 9), 4, Decimal::of(5), {}}, bands({"weiß", "weiß", "weiß", "gold"})},
+      {{Decimal::of(1, -1), 5, Decimal::of(1, -2), {}},
+       bands({"braun", "schwarz", "schwarz", "rosa", "grau"})},
+  };
+  for (const EncodeCase& c : cases) {
+    EXPECT_EQ(codes::encodeBands(c.request), c.bands) << codes::toString(c.request.ohms);
+  }
+}
+
+struct EncodeFault {
+  codes::EncodeRequest request;
+  std::vector<const char*> mentions;
+};
+
+TEST(ColourCode, RefusesValuesTheBandsCannotShow) {
+  const EncodeFault cases[] = {
+      {{Decimal::of(475, 1), 4, Decimal::of(5), {}},
+       {"4.75 kΩ", "4.7 kΩ und 4.8 kΩ", "genau mit 5 Ringen"}},
+      {{Decimal::of(4753), 5, Decimal::of(1), {}},
+       {"4.75 kΩ und 4.76 kΩ", "keiner Zahl von Ringen"}},
+      {{Decimal::of(1, -3), 4, Decimal::of(5), {}}, {"kleiner", "10 mΩ"}},
+      {{Decimal::of(1, -2), 5, Decimal::of(1), {}}, {"kleiner", "100 mΩ"}},
+      {{Decimal::of(1, 11), 4, Decimal::of(5), {}}, {"größer", "99 GΩ"}},
+      {{Decimal::of(1, 12), 5, Decimal::of(1), {}}, {"größer", "999 GΩ"}},
+      {{Decimal::of(4700), 4, Decimal::of(3), {}}, {"Toleranz 3 %", "0.01, 0.02, 0.05"}},
+      {{Decimal::of(4700), 4, Decimal::of(20), {}}, {"--bands 3"}},
+      {{Decimal::of(4700), 3, Decimal::of(5), {}}, {"20 %"}},
+      {{Decimal::of(4700), 6, Decimal::of(1), 33}, {"33 ppm/K"}},
+      {{Decimal::of(4700), 5, Decimal::of(1), 50}, {"--bands 6"}},
+      {{Decimal::of(4700), 6, Decimal::of(1), {}}, {"--tempco"}},
+      {{Decimal::of(4700), 7, Decimal::of(1), {}}, {"nicht 7"}},
+  };
+  for (const EncodeFault& c : cases) {
+    try {
+      codes::encodeBands(c.request);
+      ADD_FAILURE() << "accepted " << codes::toString(c.request.ohms);
+    } catch (const codes::CodeError& e) {
+      for (const char* part : c.mentions) {
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+      }
+    }
+  }
+}
+
+// Every E24 and E96 value from 0.1 ohm to 1 gigaohm: 4 bands where two digits hold
+// it, else 5, and read back (in the direction chosen) as itself.
+TEST(ColourCode, RoundTripOverE24AndE96) {
+  int values = 0;
+  for (const char* name : {"E24", "E96"}) {
+    const codes::Series& series = codes::seriesNamed(name);
+    const int digits = series.values.front() >= 100 ? 3 : 2;
+    for (int decade = -1; decade <= 9; ++decade) {
+      for (int v : series.values) {
+        const Decimal ohms = Decimal::of(v, decade - (digits - 1));
+        if (ohms > Decimal::of(1, 9)) continue;
+        const int bandCount = codes::defaultBandCount(ohms, std::nullopt, false);
+        EXPECT_EQ(bandCount, ohms.significantDigits() <= 2 ? 4 : 5) << codes::toString(ohms);
+        const auto encoded =
+            codes::encodeBands({ohms, bandCount, codes::defaultTolerance(bandCount), {}});
+        ASSERT_EQ(static_cast<int>(encoded.size()), bandCount) << codes::toString(ohms);
+        const codes::EitherWay read = codes::readEitherWay(encoded);
+        EXPECT_EQ(read.reading.ohms, ohms);
+        EXPECT_EQ(read.direction, codes::Direction::asGiven) << codes::toString(ohms);
+        ++values;
+      }
+    }
+  }
+  EXPECT_EQ(values, 24 * 10 + 1 + 96 * 10 + 1);
+}
+
+}  // namespace
