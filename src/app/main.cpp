@@ -13,8 +13,9 @@
 #include "display/display.h"
 #include "frontend/common/key_script.h"
 #include "frontend/common/keys_file.h"
-#include "frontend/common/png_writer.h"
+#include "frontend/common/output_file.h"
 #include "frontend/common/screen_capture.h"
+#include "frontend/common/shown_text.h"
 #include "pc/failure.h"
 #include "pc/font.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitKeysRanOut = 3;
+constexpr int kExitCaptureFailed = 4;
 
 struct Options {
   std::string frontend;
@@ -78,14 +80,14 @@ Prepared prepare(const Options& options) {
     try {
       prepared.font = pc::loadPsfFont(options.font);
     } catch (const pc::FontError& e) {
-      throw app::UsageError(std::string("--font: ") + e.what());
+      throw app::UsageError("--font " + frontend::shownPath(options.font) + ": " + e.what());
     }
   }
   std::vector<std::string> paths = frontend::capturePaths(prepared.script);
   if (!options.screenshot.empty()) paths.push_back(options.screenshot);
   for (const std::string& path : paths) {
     try {
-      frontend::checkWritable(path);
+      frontend::checkOutputFile(path);
     } catch (const frontend::CaptureError& e) {
       throw app::UsageError(e.what());
     }
@@ -115,39 +117,70 @@ int runProgram(pc::Machine& machine) {
   } catch (const pc::InputClosed& closed) {
     report() << closed.what() << '\n';
     return kExitFailure;
+  } catch (const frontend::CaptureError& failed) {  // a snap: or text: of the script
+    report() << failed.what() << '\n';
+    return kExitCaptureFailed;
   }
 }
+
+// An empty value names nothing; it is refused rather than taken as the option left out.
+const CLI::Validator notEmpty(
+    [](const std::string& value) {
+      return value.empty() ? std::string("ein leerer Wert ist nicht erlaubt") : "";
+    },
+    "", "NOT_EMPTY");
 
 void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--frontend", o.frontend, "sdl, terminal or headless (default: the best there is)")
       ->check(CLI::IsMember({"sdl", "terminal", "headless"}));
   auto* adapter = cli.add_option("--adapter", o.adapter,
-                                 "vga, mcga, ega, ega-mono, cga, hercules or none (default vga)");
+                                 "vga, mcga, ega, ega-mono, cga, hercules or none (default vga)")
+                      ->check(notEmpty);
   auto* modes =
-      cli.add_option("--modes", o.modes, "the display modes the adapter offers, e.g. 1,2,11,13");
+      cli.add_option("--modes", o.modes, "the display modes the adapter offers, e.g. 1,2,11,13")
+          ->check(notEmpty);
   adapter->excludes(modes);
   cli.add_flag("--mono", o.mono, "an 80x25 monochrome display");
   cli.add_flag("--no-mouse", o.noMouse, "no mouse driver");
   auto* keys = cli.add_option("--keys", o.keys, "key script typed into the program");
-  auto* keysFile = cli.add_option("--keys-file", o.keysFile, "file holding a key script");
+  auto* keysFile =
+      cli.add_option("--keys-file", o.keysFile, "file holding a key script")->check(notEmpty);
   keys->excludes(keysFile);
   cli.add_flag("--dump-text", o.dumpText, "print the text screen at the end");
-  cli.add_option("--screenshot", o.screenshot, "write a PNG of the screen at the end");
-  cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator");
+  cli.add_option("--screenshot", o.screenshot, "write a PNG of the screen at the end")
+      ->check(notEmpty);
+  cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator")
+      ->check(notEmpty);
+  cli.footer(
+      "Exit status: 0 the program ended itself, 1 a failure, 2 a bad command line or resource,\n"
+      "3 the scripted keys ran out, 4 a capture could not be written.");
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
 }
 
-void captureAtEnd(const pc::Machine& machine, const Options& options) {
-  if (options.dumpText) {
-    for (const std::string& row : frontend::visibleTextUtf8(machine)) std::cout << row << '\n';
-    std::cout.flush();
+// Writes what was asked for at the end; false, with a message, when a capture failed.
+bool captureAtEnd(const pc::Machine& machine, const Options& options) {
+  bool written = true;
+  const auto attempt = [&written](const auto& capture) {
+    try {
+      capture();
+    } catch (const frontend::CaptureError& e) {
+      std::cerr << "farbcode: " << e.what() << '\n';
+      written = false;
+    }
+  };
+  if (!options.screenshot.empty()) {
+    attempt([&] { frontend::writeScreenshot(machine, options.screenshot); });
   }
-  if (!options.screenshot.empty()) frontend::writeScreenshot(machine, options.screenshot);
+  if (options.dumpText) {
+    attempt([&] { frontend::writeStandardOutputAndClose(frontend::visibleTextCapture(machine)); });
+  }
+  return written;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  frontend::holdClosedStandardStreams();
   if (const std::optional<int> status = app::runSubcommand(argc, argv)) return *status;
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
@@ -174,8 +207,10 @@ int main(int argc, char** argv) {
     const int status = runProgram(machine);
     chosen.frontend->finish(machine);
     machine.frontend = nullptr;
-    captureAtEnd(machine, options);
-    return status;
+    if (status == kExitCaptureFailed) return status;  // the run stopped at the failed capture
+    // Lost output outweighs keys that ran out: a script's usual end must not hide it.
+    const bool captured = captureAtEnd(machine, options);
+    return !captured && (status == 0 || status == kExitKeysRanOut) ? kExitCaptureFailed : status;
   } catch (const app::UsageError& e) {
     std::cerr << "farbcode: " << e.what() << '\n';
     return kExitUsage;

@@ -1,5 +1,8 @@
 #include "pc/font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <vector>
@@ -25,53 +28,84 @@ Font copyGlyphs(std::span<const std::uint8_t> bytes, std::size_t offset, std::si
   return font;
 }
 
+constexpr std::size_t kPsf1HeaderSize = 4;
+constexpr std::size_t kPsf2HeaderSize = 32;
+
+// PSF1: 36 04, mode byte (bit 0: 512 glyphs instead of 256), glyph height.
+Font parsePsf1(std::span<const std::uint8_t> bytes) {
+  const std::size_t height = bytes[3];
+  if (height != Font::kHeight)
+    throw FontError("die Zeichen der Schrift sind nicht 8x16 Punkte groß");
+  const std::size_t count = (bytes[2] & 0x01) != 0 ? 512 : 256;
+  if (bytes.size() - kPsf1HeaderSize < count * height) {
+    throw FontError("die Schriftdatei ist unvollständig");
+  }
+  return copyGlyphs(bytes, kPsf1HeaderSize, height);
+}
+
+// PSF2: 72 B5 4A 86, version, header size, flags, glyph count, bytes per glyph, height,
+// width, each 32 bits little-endian; the glyphs follow the header.
+Font parsePsf2(std::span<const std::uint8_t> bytes) {
+  const std::size_t version = le32(bytes, 4);
+  const std::size_t headerSize = le32(bytes, 8);
+  const std::size_t count = le32(bytes, 16);
+  const std::size_t glyphBytes = le32(bytes, 20);
+  const std::size_t height = le32(bytes, 24);
+  const std::size_t width = le32(bytes, 28);
+  if (version != 0) throw FontError("unbekannte Version der PSF-Schrift");
+  if (headerSize < kPsf2HeaderSize) throw FontError("der Kopf der Schriftdatei ist zu kurz");
+  if (width != Font::kWidth || height != Font::kHeight || glyphBytes != Font::kHeight) {
+    throw FontError("die Zeichen der Schrift sind nicht 8x16 Punkte groß");
+  }
+  if (count < 256) throw FontError("die Schrift hat weniger als 256 Zeichen");
+  // Every glyph the header declares must be there; divided, so that nothing overflows.
+  if (headerSize > bytes.size() || (bytes.size() - headerSize) / glyphBytes < count) {
+    throw FontError("die Schriftdatei ist unvollständig");
+  }
+  return copyGlyphs(bytes, headerSize, glyphBytes);
+}
+
+// Opens without waiting (a FIFO would block the open) and only a regular file.
+gzFile openRegularFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw FontError("die Schriftdatei lässt sich nicht öffnen");
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    throw FontError("die Schrift ist keine gewöhnliche Datei");
+  }
+  gzFile file = gzdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    throw FontError("die Schriftdatei lässt sich nicht öffnen");
+  }
+  return file;
+}
+
 }  // namespace
 
 Font parsePsfFont(std::span<const std::uint8_t> bytes) {
-  // PSF1: 36 04, mode byte, glyph height; PSF2: 72 B5 4A 86 and a 32-byte header.
-  if (bytes.size() >= 4 && bytes[0] == 0x36 && bytes[1] == 0x04) {
-    const std::size_t height = bytes[3];
-    if (height != Font::kHeight)
-      throw FontError("die Zeichen der Schrift sind nicht 8x16 Punkte groß");
-    if (bytes.size() < 4 + 256 * height) throw FontError("die Schriftdatei ist unvollständig");
-    return copyGlyphs(bytes, 4, height);
+  if (bytes.size() >= kPsf1HeaderSize && bytes[0] == 0x36 && bytes[1] == 0x04) {
+    return parsePsf1(bytes);
   }
-  if (bytes.size() >= 32 && le32(bytes, 0) == 0x864AB572) {
-    const std::size_t headerSize = le32(bytes, 8);
-    const std::size_t count = le32(bytes, 16);
-    const std::size_t glyphBytes = le32(bytes, 20);
-    const std::size_t height = le32(bytes, 24);
-    const std::size_t width = le32(bytes, 28);
-    if (width != Font::kWidth || height != Font::kHeight || glyphBytes != Font::kHeight) {
-      throw FontError("die Zeichen der Schrift sind nicht 8x16 Punkte groß");
-    }
-    if (count < 256) throw FontError("die Schrift hat weniger als 256 Zeichen");
-    if (headerSize > bytes.size() || bytes.size() - headerSize < 256 * glyphBytes) {
-      throw FontError("die Schriftdatei ist unvollständig");
-    }
-    return copyGlyphs(bytes, headerSize, glyphBytes);
-  }
+  if (bytes.size() >= kPsf2HeaderSize && le32(bytes, 0) == 0x864AB572) return parsePsf2(bytes);
   throw FontError("keine PSF-Schrift");
 }
 
 Font loadPsfFont(const std::string& path) {
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) throw FontError("Schriftdatei " + path + " lässt sich nicht öffnen");
+  gzFile file = openRegularFile(path);
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[8192];
   int got = 0;
-  while ((got = gzread(file, chunk, sizeof chunk)) > 0) {
+  constexpr std::size_t kLargestFont = std::size_t{1} << 22;  // no console font is this large
+  while ((got = gzread(file, chunk, sizeof chunk)) > 0 && bytes.size() <= kLargestFont) {
     bytes.insert(bytes.end(), chunk, chunk + got);
-    if (bytes.size() > (1u << 22)) break;  // no console font is this large
   }
   const bool failed = got < 0;
   gzclose(file);
-  if (failed) throw FontError("Schriftdatei " + path + " ist nicht lesbar");
-  try {
-    return parsePsfFont(bytes);
-  } catch (const FontError& e) {
-    throw FontError(path + ": " + e.what());
-  }
+  if (failed) throw FontError("die Schriftdatei ist nicht lesbar");
+  if (bytes.size() > kLargestFont) throw FontError("die Schriftdatei ist zu groß");
+  return parsePsfFont(bytes);
 }
 
 const Font& builtinFont() {

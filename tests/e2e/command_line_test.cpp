@@ -1,6 +1,7 @@
 // The command line as a user meets it: help, version, and every kind of bad input
 // refused with a message naming what is wrong and status 2, before anything runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -43,6 +44,24 @@ const std::string notAFont = [] {
   return path;
 }();
 
+// A FIFO nobody writes to: opening it for reading would wait for ever.
+const std::string fifoAsFont = [] {
+  const std::string path = e2e::temporaryDirectory() + "/font-fifo";
+  mkfifo(path.c_str(), 0600);
+  return path;
+}();
+
+// A PSF2 font whose header says it is 0 bytes long: its own header would be read as glyphs.
+const std::string headerSizeZeroFont = [] {
+  const std::string path = e2e::temporaryDirectory() + "/header-size-0.psf";
+  std::string bytes(32 + 256 * 16, '\0');
+  const unsigned char header[] = {0x72, 0xb5, 0x4a, 0x86, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0,
+                                  0,    1,    0,    0,    16, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0};
+  bytes.replace(0, sizeof header, reinterpret_cast<const char*>(header), sizeof header);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRefuses,
     testing::Values(BadInput{{"--frontend", "headless", "--keys", "Up Sapce"}, "Sapce"},
@@ -54,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"--frontend", "headless", "--font", "/nonexistent/font.psf"},
                              "/nonexistent/font.psf"},
                     BadInput{{"--frontend", "headless", "--font", notAFont}, "keine PSF-Schrift"},
+                    BadInput{{"--frontend", "headless", "--font", fifoAsFont},
+                             "keine gewöhnliche Datei"},
+                    BadInput{{"--frontend", "headless", "--font", "/nonexistent/\x1b[2J.psf"},
+                             "/nonexistent/\\e[2J.psf"},
+                    BadInput{{"--frontend", "headless", "--font", headerSizeZeroFont},
+                             "der Kopf der Schriftdatei ist zu kurz"},
                     BadInput{{"--frontend", "headless", "--screenshot", "/nonexistent/dir/s.png"},
                              "/nonexistent/dir"},
                     BadInput{{"--frontend", "headless", "--keys", "snap:/nonexistent/dir/s.png"},
@@ -62,5 +87,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"--frontend", "terminal"}, "kein Terminal"},  // output goes to a file
                     BadInput{{"--adapter", "vga", "--modes", "12"}, "excludes"},
                     BadInput{{"--frobnicate"}, "frobnicate"}));
+
+// An empty value names nothing: it is refused, not taken as the option left out.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyValues, CommandLineRefuses,
+    testing::Values(BadInput{{"--frontend", "headless", "--modes", ""}, "--modes"},
+                    BadInput{{"--frontend", "headless", "--adapter", ""}, "--adapter"},
+                    BadInput{{"--frontend", "headless", "--screenshot", ""}, "--screenshot"},
+                    BadInput{{"--frontend", "headless", "--font", ""}, "--font"},
+                    BadInput{{"--frontend", "headless", "--keys-file", ""}, "--keys-file"},
+                    BadInput{{"--frontend", ""}, "--frontend"}));
+
+// An empty --keys is a script without keys, as a script variable left empty gives it.
+TEST(CommandLine, EmptyKeyScriptTypesNothing) {
+  const auto r = runFarbcode({"--frontend", "headless", "--keys", "", "--dump-text"});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_FALSE(r.out.empty()) << "the program ran until it waited for a key";
+}
 
 }  // namespace

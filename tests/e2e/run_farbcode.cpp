@@ -41,6 +41,11 @@ std::string temporaryDirectory() {
 }
 
 RunResult runFarbcode(const std::vector<std::string>& args, const std::string& stdinText) {
+  return runFarbcodeThrough({}, args, stdinText);
+}
+
+RunResult runFarbcodeThrough(const std::vector<std::string>& wrapper,
+                             const std::vector<std::string>& args, const std::string& stdinText) {
   const std::string dir = temporaryDirectory();
   const std::string inPath = dir + "/stdin", outPath = dir + "/stdout", errPath = dir + "/stderr";
   std::ofstream(inPath, std::ios::binary) << stdinText;
@@ -51,13 +56,14 @@ RunResult runFarbcode(const std::vector<std::string>& args, const std::string& s
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  std::vector<std::string> argv{FARBCODE_BINARY};
+  std::vector<std::string> argv = wrapper;
+  argv.push_back(FARBCODE_BINARY);
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (std::string& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+  const int spawned = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
   int wstatus = 0;

@@ -14,6 +14,11 @@ struct RunResult {
 };
 
 RunResult runFarbcode(const std::vector<std::string>& args, const std::string& stdinText = "");
+// The same, started by the command `wrapper` (the binary and `args` follow it), e.g. a
+// shell that sets limits or redirects before it executes farbcode.
+RunResult runFarbcodeThrough(const std::vector<std::string>& wrapper,
+                             const std::vector<std::string>& args,
+                             const std::string& stdinText = "");
 
 // A fresh temporary directory for files a run writes.
 std::string temporaryDirectory();

@@ -1,18 +1,12 @@
 #pragma once
-// PNG files of the scan-out.
-#include <stdexcept>
+// PNG encoding of the scan-out.
 #include <string>
 
 #include "pc/scanout.h"
 
 namespace frontend {
 
-class CaptureError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Writes the image as an RGBA PNG; CaptureError when the file cannot be written.
-void writePng(const pc::RgbaImage& image, const std::string& path);
+// The image as the bytes of an RGBA PNG file; CaptureError when it cannot be encoded.
+std::string encodePng(const pc::RgbaImage& image);
 
 }  // namespace frontend
