@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "codes/code_error.h"
-#include "codes/shown_input.h"
 #include "codes/value_text.h"
 #include "codes_test_support.h"
 
@@ -90,20 +89,6 @@ TEST(Decimal, PrintsExactlyWithItsPrefix) {
   EXPECT_LT(Decimal{}, Decimal::of(1, -30));
   EXPECT_LT(Decimal::of(4699), Decimal::of(47, 2));
   EXPECT_EQ(codes::toString(Decimal::of(47, -3)), "0.047");
-}
-
-TEST(ShownInput, CutsShortAndEscapesControlBytes) {
-  EXPECT_EQ(codes::shownInput("gelb"), "'gelb'");
-  EXPECT_EQ(codes::shownInput("grün"), "'grün'");
-  EXPECT_EQ(codes::shownInput("a\x1b[31mb"), "'a\\x1B[31mb'");
-  EXPECT_EQ(codes::shownInput(std::string("a\0b", 3)), "'a\\x00b'");
-  EXPECT_EQ(codes::shownInput("\xC2\x9B"
-                              "1m"),
-            "'\\xC2\\x9B1m'");                               // C1 control CSI
-  EXPECT_EQ(codes::shownInput("\xFF\xC3"), "'\\xFF\\xC3'");  // no UTF-8
-  EXPECT_EQ(codes::shownInput("a\\b"), "'a\\\\b'");
-  const std::string shown = codes::shownInput(std::string(1000, 'x'));
-  EXPECT_EQ(shown, "'" + std::string(codes::kShownInputLimit, 'x') + "…'");
 }
 
 }  // namespace

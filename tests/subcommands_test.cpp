@@ -122,7 +122,7 @@ TEST(Subcommands, RefuseBadArgumentsNamingThem) {
   const Refusal cases[] = {
       {false, {}, "keine Ringe"},
       {false, {"gelb", "violett", "rod", "gold"}, "Ring 3: unbekannte Farbe 'rod'"},
-      {false, {"gelb", "\x1b]0;x\x07"}, "'\\x1B]0;x\\x07'"},
+      {false, {"gelb", "\x1b]0;x\x07"}, "'\\x1b]0;x\\x07'"},
       {false, {"--kind", "capacitor", "rot"}, "unbekannte Bauform 'capacitor'"},
       {false, {"--kind"}, "--kind braucht einen Wert"},
       {false, {"--colour", "rot"}, "unbekannte Option '--colour'"},

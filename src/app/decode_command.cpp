@@ -9,7 +9,7 @@
 #include "codes/colour_code.h"
 #include "codes/component_kinds.h"
 #include "codes/printed_codes.h"
-#include "codes/shown_input.h"
+#include "text/quoted.h"
 #include "codes/value_text.h"
 
 namespace app {
@@ -58,7 +58,7 @@ std::vector<Colour> parseBands(const std::vector<std::string>& names) {
     const std::optional<Colour> colour = codes::parseColour(names[i]);
     if (!colour) {
       throw codes::CodeError("Ring " + std::to_string(i + 1) + ": unbekannte Farbe " +
-                             codes::shownInput(names[i]) +
+                             txt::quoted(names[i]) +
                              " (deutsch oder englisch: schwarz/black, braun/brown, rot/red, ...)");
     }
     bands.push_back(*colour);
@@ -172,7 +172,7 @@ void decodeKind(const std::string& kindName, const std::vector<Colour>& bands, b
                 std::ostream& out) {
   const std::optional<codes::Kind> kind = codes::parseKind(kindName);
   if (!kind) {
-    throw ArgumentError("--kind: unbekannte Bauform " + codes::shownInput(kindName) +
+    throw ArgumentError("--kind: unbekannte Bauform " + txt::quoted(kindName) +
                         " (resistor, precision, ntc, tubular4, tubular5, fivecolour, tantalum)");
   }
   const codes::ScreenReading r = codes::readAsScreen(*kind, bands);

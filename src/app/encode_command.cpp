@@ -6,7 +6,7 @@
 #include "app/resistor_text.h"
 #include "app/subcommand_args.h"
 #include "codes/colour_code.h"
-#include "codes/shown_input.h"
+#include "text/quoted.h"
 #include "codes/value_text.h"
 
 namespace app {
@@ -48,7 +48,7 @@ Status: 0 gezeigt, 2 unlesbarer Wert oder ein Wert, den diese Ringe nicht genau 
 
 int bandCountFrom(const std::string& text) {
   if (text.size() == 1 && text[0] >= '3' && text[0] <= '6') return text[0] - '0';
-  throw ArgumentError("--bands: " + codes::shownInput(text) +
+  throw ArgumentError("--bands: " + txt::quoted(text) +
                       " ist keine Zahl von Ringen (3, 4, 5 oder 6)");
 }
 

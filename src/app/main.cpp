@@ -15,7 +15,7 @@
 #include "frontend/common/keys_file.h"
 #include "frontend/common/output_file.h"
 #include "frontend/common/screen_capture.h"
-#include "frontend/common/shown_text.h"
+#include "text/quoted.h"
 #include "pc/failure.h"
 #include "pc/font.h"
 
@@ -80,7 +80,7 @@ Prepared prepare(const Options& options) {
     try {
       prepared.font = pc::loadPsfFont(options.font);
     } catch (const pc::FontError& e) {
-      throw app::UsageError("--font " + frontend::shownPath(options.font) + ": " + e.what());
+      throw app::UsageError("--font " + txt::quotedPath(options.font) + ": " + e.what());
     }
   }
   std::vector<std::string> paths = frontend::capturePaths(prepared.script);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "codes/shown_input.h"
+#include "text/quoted.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
     const auto spec = std::find_if(specs.begin(), specs.end(),
                                    [&](const OptionSpec& s) { return s.name == name; });
     if (spec == specs.end()) {
-      throw ArgumentError("unbekannte Option " + codes::shownInput(name));
+      throw ArgumentError("unbekannte Option " + txt::quoted(name));
     }
     if (!spec->takesValue) {
       if (equals != std::string::npos) throw ArgumentError(name + " nimmt keinen Wert");

@@ -6,7 +6,7 @@
 
 #include "codes/code_error.h"
 #include "codes/series.h"
-#include "codes/shown_input.h"
+#include "text/quoted.h"
 #include "codes/value_text.h"
 
 namespace codes {
@@ -152,7 +152,7 @@ std::vector<PrintedReading> readPrintedCode(std::string_view code) {
     if (std::optional<PrintedReading> reading = reader(code)) readings.push_back(*reading);
   }
   if (readings.empty()) {
-    throw CodeError(shownInput(code) +
+    throw CodeError(txt::quoted(code) +
                     " ist kein Farbring und kein aufgedruckter Code (so geht es: 472, 4702, 4K7, "
                     "R47, 01C, 104K)");
   }

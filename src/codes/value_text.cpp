@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "codes/code_error.h"
-#include "codes/shown_input.h"
+#include "text/quoted.h"
 
 namespace codes {
 namespace {
@@ -127,11 +127,11 @@ Decimal parseResistance(std::string_view text) {
   const std::string_view value = trimmed(text);
   if (value.empty()) throw CodeError("kein Widerstandswert angegeben");
   if (value.size() > kLongestValue) {
-    throw CodeError("der Wert " + shownInput(value) + " ist zu lang");
+    throw CodeError("der Wert " + txt::quoted(value) + " ist zu lang");
   }
   const std::string_view number = withoutEnding(value, {"\xCE\xA9", "\xE2\x84\xA6", "ohm"});
   if (const std::optional<Decimal> ohms = resistanceFrom(number)) return *ohms;
-  throw CodeError(shownInput(value) +
+  throw CodeError(txt::quoted(value) +
                   " ist kein Widerstandswert (so geht es: 4k7, 4.7k, 4,7k, 4700, 4R7, 0R47, 1M, "
                   "10 MΩ)");
 }
@@ -145,7 +145,7 @@ Decimal parseTolerance(std::string_view text) {
   if (number.size() <= kLongestValue) {
     if (const std::optional<Decimal> percent = plainNumber(number)) return *percent;
   }
-  throw CodeError("--tolerance: " + shownInput(text) + " ist keine Toleranz in Prozent");
+  throw CodeError("--tolerance: " + txt::quoted(text) + " ist keine Toleranz in Prozent");
 }
 
 int parseTempco(std::string_view text) {
@@ -160,7 +160,7 @@ int parseTempco(std::string_view text) {
     const int value = std::stoi(std::string(number));
     return negative ? -value : value;
   }
-  throw CodeError("--tempco: " + shownInput(text) +
+  throw CodeError("--tempco: " + txt::quoted(text) +
                   " ist kein Temperaturbeiwert in ppm/K (eine ganze Zahl wie 50)");
 }
 

@@ -17,10 +17,6 @@ std::string cp437ToUtf8(std::string_view bytes);
 std::string utf8ToCp437(std::string_view utf8);
 // Like utf8ToCp437 but reports the first character that has no CP437 form.
 std::optional<std::string> utf8ToCp437Strict(std::string_view utf8);
-// Appends one character as UTF-8.
-void appendUtf8(std::string& out, char32_t character);
-// Decodes the UTF-8 character at `at`, advancing it; nullopt on a malformed sequence.
-std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& at);
 
 // The program's German texts are kept readable in the source as UTF-8 and turned
 // into the code page 437 bytes the screen shows.

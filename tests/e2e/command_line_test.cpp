@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"--frontend", "headless", "--font", fifoAsFont},
                              "keine gewöhnliche Datei"},
                     BadInput{{"--frontend", "headless", "--font", "/nonexistent/\x1b[2J.psf"},
-                             "/nonexistent/\\e[2J.psf"},
+                             "/nonexistent/\\x1b[2J.psf"},
                     BadInput{{"--frontend", "headless", "--font", headerSizeZeroFont},
                              "der Kopf der Schriftdatei ist zu kurz"},
                     BadInput{{"--frontend", "headless", "--screenshot", "/nonexistent/dir/s.png"},

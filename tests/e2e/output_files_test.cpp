@@ -183,7 +183,8 @@ TEST_P(FailedWrite, KeepsTheOldFileAndEndsWithStatusFour) {
   for (const std::string& keys : {kEndsItself, kKeysRunOut}) {
     const auto r = runFarbcodeThrough(kTinyFileSizeLimit, argsFor(GetParam(), path, keys));
     EXPECT_EQ(r.status, 4) << keys << ": " << r.err;
-    EXPECT_TRUE(contains(r.err, path + " ist nicht schreibbar: die Datei würde zu groß")) << r.err;
+    EXPECT_TRUE(contains(r.err, "'" + path + "' ist nicht schreibbar: die Datei würde zu groß"))
+        << r.err;
     EXPECT_EQ(slurp(path), "the old capture");
     EXPECT_EQ(namesIn(dir), std::set<std::string>{"capture"}) << "no temporary file is left";
   }
@@ -274,7 +275,8 @@ TEST(Capture, IntoAReadOnlyMountIsRefusedBeforeTheRun) {
     const auto r = runFarbcodeThrough(
         readOnly, {"--frontend", "headless", "--keys", "x " + kEndsItself, "--screenshot", path});
     EXPECT_EQ(r.status, 2) << path << ": " << r.err;
-    EXPECT_TRUE(contains(r.err, path + " ist nicht schreibbar: das Dateisystem ist nur lesbar"))
+    EXPECT_TRUE(
+        contains(r.err, "'" + path + "' ist nicht schreibbar: das Dateisystem ist nur lesbar"))
         << r.err;
   }
   fs::remove_all(dir);
@@ -285,7 +287,7 @@ TEST(Capture, APathIsQuotedWithControlBytesEscapedAndCutShort) {
   const auto r =
       runFarbcode({"--frontend", "headless", "--screenshot", dir + "/missing/\x1b]0;title\a.png"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_TRUE(contains(r.err, "/missing/\\e]0;title\\x07.png")) << r.err;
+  EXPECT_TRUE(contains(r.err, "/missing/\\x1b]0;title\\x07.png")) << r.err;
   EXPECT_FALSE(contains(r.err, "\x1b")) << r.err;
   const auto longName = runFarbcode(
       {"--frontend", "headless", "--screenshot", "/missing/" + std::string(100000, 'a')});

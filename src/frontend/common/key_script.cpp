@@ -6,7 +6,8 @@
 
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
-#include "pc/quoted.h"
+#include "text/quoted.h"
+#include "text/utf8.h"
 
 namespace frontend {
 namespace {
@@ -60,7 +61,7 @@ std::size_t tokenEnd(std::string_view script, std::size_t at) {
     const std::size_t close = script.find('"', at + 1);
     if (close == std::string_view::npos) {
       throw ScriptError("Text ohne schließendes Anführungszeichen: " +
-                        pc::quoted(script.substr(at)));
+                        txt::quoted(script.substr(at)));
     }
     end = close + 1;
   }
@@ -69,7 +70,7 @@ std::size_t tokenEnd(std::string_view script, std::size_t at) {
 }
 
 [[noreturn]] void unknown(std::string_view token) {
-  throw ScriptError("unbekannte Taste " + pc::quoted(token));
+  throw ScriptError("unbekannte Taste " + txt::quoted(token));
 }
 
 int parseInt(std::string_view text, std::string_view token) {
@@ -90,7 +91,7 @@ std::uint64_t repeatOf(std::string_view source, std::string_view& body) {
   std::uint64_t repeat = 0;
   const auto [end, error] =
       std::from_chars(source.data() + star + 1, source.data() + source.size(), repeat);
-  if (error != std::errc{}) throw ScriptError("zu viele Wiederholungen in " + pc::quoted(source));
+  if (error != std::errc{}) throw ScriptError("zu viele Wiederholungen in " + txt::quoted(source));
   return repeat;
 }
 
@@ -99,7 +100,7 @@ std::uint64_t typedSteps(std::string_view utf8, std::string_view source) {
   std::uint64_t characters = 0;
   for (std::size_t at = 0; at < utf8.size(); ++characters) {
     if (typedKeyCode(utf8, at).empty()) {
-      throw ScriptError(pc::quoted(source) + " enthält ein Zeichen, das sich nicht tippen lässt");
+      throw ScriptError(txt::quoted(source) + " enthält ein Zeichen, das sich nicht tippen lässt");
     }
   }
   return characters;
@@ -107,7 +108,7 @@ std::uint64_t typedSteps(std::string_view utf8, std::string_view source) {
 
 bool isSingleCharacter(std::string_view text) {
   std::size_t at = 0;
-  return !text.empty() && pc::decodeUtf8(text, at) && at == text.size();
+  return !text.empty() && txt::decodeUtf8(text, at) && at == text.size();
 }
 
 void parseTyped(std::string_view utf8, KeyToken& t) {
@@ -194,7 +195,7 @@ std::string namedKeyCode(std::string_view name) {
 }
 
 std::string typedKeyCode(std::string_view utf8, std::size_t& at) {
-  const std::optional<char32_t> character = pc::decodeUtf8(utf8, at);
+  const std::optional<char32_t> character = txt::decodeUtf8(utf8, at);
   const std::optional<std::uint8_t> byte =
       character ? pc::unicodeToCp437(*character) : std::nullopt;
   return byte ? std::string(1, static_cast<char>(*byte)) : std::string();
@@ -223,7 +224,7 @@ KeyScript parseKeyScript(std::string script) {
     if (token->steps != 0 && token->repeat > room / token->steps) {
       throw ScriptError("die Tastenfolge verlangt mehr als " + std::to_string(kMaxScriptSteps) +
                         " Schritte (Tasten, Pausen, Aufnahmen, Maus), überschritten bei " +
-                        pc::quoted(token->source));
+                        txt::quoted(token->source));
     }
     checked.steps_ += token->steps * token->repeat;
   }

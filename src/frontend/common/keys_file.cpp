@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <utility>
 
-#include "pc/quoted.h"
+#include "text/quoted.h"
 
 namespace frontend {
 namespace {
 
 [[noreturn]] void refuse(const std::string& path, const std::string& what) {
-  throw KeysFileError("Tastendatei " + pc::quoted(path) + " " + what);
+  throw KeysFileError("Tastendatei " + txt::quoted(path) + " " + what);
 }
 
 // Why the file could not be read, in the words of farbcode's other messages.

@@ -13,13 +13,13 @@
 #include <cstring>
 #include <optional>
 
-#include "frontend/common/shown_text.h"
+#include "text/quoted.h"
 
 namespace frontend {
 namespace {
 
 [[noreturn]] void refuse(const std::string& path, const std::string& reason) {
-  throw CaptureError(shownPath(path) + " ist nicht schreibbar: " + reason);
+  throw CaptureError(txt::quotedPath(path) + " ist nicht schreibbar: " + reason);
 }
 
 std::string reasonOf(int error) {
@@ -112,10 +112,10 @@ Target existingTarget(const std::string& path, struct stat named) {
 void checkDirectory(const std::string& path, const std::string& directory) {
   struct stat info;
   if (stat(directory.c_str(), &info) != 0) {
-    if (errno == ENOENT) refuse(path, "das Verzeichnis " + shownPath(directory) + " fehlt");
+    if (errno == ENOENT) refuse(path, "das Verzeichnis " + txt::quotedPath(directory) + " fehlt");
     refuse(path, reasonOf(errno));
   }
-  if (!S_ISDIR(info.st_mode)) refuse(path, shownPath(directory) + " ist kein Verzeichnis");
+  if (!S_ISDIR(info.st_mode)) refuse(path, txt::quotedPath(directory) + " ist kein Verzeichnis");
   struct statfs fileSystem;
   if (statfs(directory.c_str(), &fileSystem) == 0 && isPseudoFileSystem(fileSystem.f_type)) {
     refuse(path, "es liegt in einem Dateisystem des Kernels, nicht auf einem Datenträger");

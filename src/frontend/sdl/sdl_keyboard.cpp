@@ -5,7 +5,7 @@
 
 #include "frontend/common/bios_keys.h"
 #include "frontend/common/typed_character.h"
-#include "pc/cp437.h"
+#include "text/utf8.h"
 #include "pc/keyboard.h"
 
 namespace frontend::sdl {
@@ -145,7 +145,7 @@ SdlKeyboard::Result SdlKeyboard::onText(const char* utf8) {
   const std::string_view text(utf8);
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::optional<char32_t> character = pc::decodeUtf8(text, at);  // advances `at`
+    const std::optional<char32_t> character = txt::decodeUtf8(text, at);  // advances `at`
     if (!character) continue;
     const std::optional<std::uint8_t> byte = typedCharacterToCp437(*character);
     if (byte) result.keys.emplace_back(1, static_cast<char>(*byte));

@@ -6,7 +6,7 @@
 
 #include "frontend/common/bios_keys.h"
 #include "frontend/common/typed_character.h"
-#include "pc/cp437.h"
+#include "text/utf8.h"
 #include "pc/keyboard.h"
 
 namespace frontend::terminal {
@@ -214,7 +214,7 @@ std::size_t KeyDecoder::decodeUtf8(std::size_t at, bool complete) {
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
   if (buffer_.size() - at < length && !complete) return 0;
   std::size_t next = at;
-  const std::optional<char32_t> character = pc::decodeUtf8(buffer_, next);
+  const std::optional<char32_t> character = txt::decodeUtf8(buffer_, next);
   if (!character) return 1;  // a stray byte: dropped
   if (const auto byte = frontend::typedCharacterToCp437(*character)) {
     keys_.emplace_back(1, static_cast<char>(*byte));

@@ -1,10 +1,10 @@
-#include "pc/quoted.h"
+#include "text/quoted.h"
 
 #include <cstdio>
 
-#include "pc/cp437.h"
+#include "text/utf8.h"
 
-namespace pc {
+namespace txt {
 namespace {
 
 std::string hexEscape(const char* format, unsigned value) {
@@ -24,12 +24,7 @@ bool isInvisible(char32_t c) {
 std::string shown(std::string_view text, std::size_t& at) {
   const std::size_t start = at;
   const std::optional<char32_t> c = decodeUtf8(text, at);
-  std::string canonical;
-  if (c && *c <= 0x10FFFF && !(*c >= 0xD800 && *c <= 0xDFFF)) appendUtf8(canonical, *c);
-  if (canonical != text.substr(start, at - start)) {
-    at = start + 1;  // not UTF-8 (or an overlong form): the first byte alone
-    return hexEscape("\\x%02x", static_cast<unsigned char>(text[start]));
-  }
+  if (!c) return hexEscape("\\x%02x", static_cast<unsigned char>(text[start]));
   switch (*c) {
     case '\n':
       return "\\n";
@@ -40,21 +35,20 @@ std::string shown(std::string_view text, std::size_t& at) {
     case '\\':
       return "\\\\";
   }
-  if (!isInvisible(*c)) return canonical;
+  if (!isInvisible(*c)) return std::string(text.substr(start, at - start));
   return *c < 0x80 ? hexEscape("\\x%02x", *c) : hexEscape("\\u%04x", *c);
 }
 
 }  // namespace
 
-std::string quoted(std::string_view text) {
+std::string quoted(std::string_view text, std::size_t limit) {
   std::string out = "'";
   std::size_t at = 0;
-  for (std::size_t characters = 0; at < text.size() && characters < kQuotedCharacters;
-       ++characters) {
+  for (std::size_t characters = 0; at < text.size() && characters < limit; ++characters) {
     out += shown(text, at);
   }
   if (at < text.size()) out += "…";
   return out + "'";
 }
 
-}  // namespace pc
+}  // namespace txt
