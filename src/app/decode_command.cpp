@@ -9,8 +9,8 @@
 #include "codes/colour_code.h"
 #include "codes/component_kinds.h"
 #include "codes/printed_codes.h"
-#include "text/quoted.h"
 #include "codes/value_text.h"
+#include "text/quoted.h"
 
 namespace app {
 namespace {

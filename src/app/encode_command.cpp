@@ -6,8 +6,8 @@
 #include "app/resistor_text.h"
 #include "app/subcommand_args.h"
 #include "codes/colour_code.h"
-#include "text/quoted.h"
 #include "codes/value_text.h"
+#include "text/quoted.h"
 
 namespace app {
 namespace {

@@ -15,9 +15,9 @@
 #include "frontend/common/keys_file.h"
 #include "frontend/common/output_file.h"
 #include "frontend/common/screen_capture.h"
-#include "text/quoted.h"
 #include "pc/failure.h"
 #include "pc/font.h"
+#include "text/quoted.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ pc::AdapterModel adapterFrom(const Options& options) {
   }
   const std::string name = options.adapter.empty() ? "vga" : options.adapter;
   if (auto preset = pc::adapterPreset(name)) return *preset;
-  throw app::UsageError("--adapter: unbekannte Grafikkarte '" + name +
-                        "' (vga, mcga, ega, ega-mono, cga, hercules, none)");
+  throw app::UsageError("--adapter: unbekannte Grafikkarte " + txt::quoted(name) +
+                        " (vga, mcga, ega, ega-mono, cga, hercules, none)");
 }
 
 // Everything that can be wrong with the command line is found before the program runs.
@@ -185,6 +185,12 @@ int main(int argc, char** argv) {
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);
+  // CLI11's messages repeat the arguments they refuse: escaped, so none steers the terminal.
+  cli.failure_message([](const CLI::App* app, const CLI::Error& e) {
+    const std::string what = e.what();  // the simple message begins with it
+    return txt::escaped(what, txt::kEscapedMessageCharacters) +
+           CLI::FailureMessage::simple(app, e).substr(what.size());
+  });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -6,8 +6,8 @@
 
 #include "codes/code_error.h"
 #include "codes/series.h"
-#include "text/quoted.h"
 #include "codes/value_text.h"
+#include "text/quoted.h"
 
 namespace codes {
 namespace {

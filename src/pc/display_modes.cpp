@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "text/quoted.h"
+
 namespace pc {
 namespace {
 
@@ -83,8 +85,8 @@ AdapterModel adapterWithModes(std::string_view list) {
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (item.empty() || error != std::errc{} || end != item.data() + item.size() ||
         findDisplayMode(number) == nullptr) {
-      throw std::invalid_argument("'" + std::string(item) +
-                                  "' ist kein Bildschirmmodus (0 bis 4 oder 7 bis 13)");
+      throw std::invalid_argument(txt::quoted(item) +
+                                  " ist kein Bildschirmmodus (0 bis 4 oder 7 bis 13)");
     }
     modes.set(static_cast<std::size_t>(number));
     if (comma == std::string_view::npos) break;

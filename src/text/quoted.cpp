@@ -41,14 +41,14 @@ std::string shown(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-std::string quoted(std::string_view text, std::size_t limit) {
-  std::string out = "'";
+std::string escaped(std::string_view text, std::size_t limit) {
+  std::string out;
   std::size_t at = 0;
   for (std::size_t characters = 0; at < text.size() && characters < limit; ++characters) {
     out += shown(text, at);
   }
   if (at < text.size()) out += "…";
-  return out + "'";
+  return out;
 }
 
 }  // namespace txt

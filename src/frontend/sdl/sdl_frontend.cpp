@@ -6,6 +6,7 @@
 
 #include "pc/failure.h"
 #include "pc/machine.h"
+#include "text/quoted.h"
 
 namespace frontend::sdl {
 namespace {
@@ -16,7 +17,8 @@ constexpr int kBaseWidth = 720;
 constexpr int kBaseHeight = 540;
 
 std::runtime_error sdlError(const std::string& what) {
-  return std::runtime_error(what + ": " + SDL_GetError());
+  return std::runtime_error(what + ": " +
+                            txt::escaped(SDL_GetError(), txt::kEscapedMessageCharacters));
 }
 
 // A desktop program among others: the screensaver may run, the compositor stays on,

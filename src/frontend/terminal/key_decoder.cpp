@@ -6,8 +6,8 @@
 
 #include "frontend/common/bios_keys.h"
 #include "frontend/common/typed_character.h"
-#include "text/utf8.h"
 #include "pc/keyboard.h"
+#include "text/utf8.h"
 
 namespace frontend::terminal {
 namespace {

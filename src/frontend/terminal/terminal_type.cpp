@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "text/quoted.h"
+
 namespace frontend::terminal {
 namespace {
 
@@ -43,11 +45,12 @@ std::string chooseTerminalType() {
     case Description::usable:
       return name;
     case Description::cannotPlaceCursor:
-      throw std::runtime_error("das Terminal '" + name + "' kann den Cursor nicht setzen");
+      throw std::runtime_error("das Terminal " + txt::quoted(name) +
+                               " kann den Cursor nicht setzen");
     case Description::unknown:
       break;
   }
-  throw std::runtime_error("das Terminal '" + name + "' ist unbekannt");
+  throw std::runtime_error("das Terminal " + txt::quoted(name) + " ist unbekannt");
 }
 
 }  // namespace frontend::terminal
