@@ -89,7 +89,8 @@ TEST(KeyScript, ReadsCommandTokens) {
 TEST(KeyScript, RejectsUnknownTokensByName) {
   for (const char* bad :
        {"Foo", "Up Sapce", "wait:x", "wait:-1", "mouse:1", "mouse:40000,0", "mouse:2000000000,0",
-        "click:middle", "snap:", "\"open", "Ctrl+1", "\"€\"", "a\xff"}) {
+        "click:middle", "snap:", "\"open", "Ctrl+1", "\"€\"", "a\xff", "\xc0\xaf",
+        "\"\xe0\x80\xaf\""}) {  // overlong forms of '/' are no UTF-8
     try {
       parseKeyScript(bad);
       ADD_FAILURE() << "accepted: " << bad;
