@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "app/dialog_runner.h"
 #include "app/frontend_choice.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
@@ -33,6 +35,7 @@ struct Options {
   bool dumpText = false;
   std::string screenshot;
   std::string font;
+  app::DialogOptions dialog;
 };
 
 std::string readKeysFile(const std::string& path) {
@@ -93,13 +96,13 @@ Prepared prepare(const Options& options) {
 
 // The frontend gives the screen back before a message is printed, so that a terminal's
 // alternate screen does not swallow it; finish() may be called again afterwards.
-int runProgram(pc::Machine& machine) {
+int runProgram(pc::Machine& machine, const std::function<void()>& program) {
   const auto report = [&machine]() -> std::ostream& {
     if (machine.frontend != nullptr) machine.frontend->finish(machine);
     return std::cerr << "farbcode: ";
   };
   try {
-    startUp();
+    program();
     return 0;  // start-up returns only where the program simply ran to its end
   } catch (const pc::ProgramEnd& end) {
     return end.status();
@@ -132,6 +135,7 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--dump-text", o.dumpText, "print the text screen at the end");
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the screen at the end");
   cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator");
+  app::addDialogOptions(cli, o.dialog);
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
 }
 
@@ -157,6 +161,8 @@ int main(int argc, char** argv) {
   }
   try {
     Prepared prepared = prepare(options);
+    const app::DialogRequest dialog = app::prepareDialog(options.dialog);
+    std::string dialogResult;
     frontend::ScriptPlayer script(std::move(prepared.script));
     app::ChosenFrontend chosen = app::chooseFrontend({options.frontend, !options.noMouse, &script});
     pc::MachineConfig config;
@@ -165,13 +171,17 @@ int main(int argc, char** argv) {
     config.mouse = options.noMouse ? pc::MouseSetup::none : chosen.mouse;
     config.clock = chosen.clock;
     config.font = prepared.font ? &*prepared.font : nullptr;
+    config.driveC = dialog.driveC;
     pc::Machine machine(config);
     machine.frontend = chosen.frontend.get();
     display::bindMachine(machine);
-    const int status = runProgram(machine);
+    const int status = dialog.kind.empty()
+                           ? runProgram(machine, startUp)
+                           : runProgram(machine, [&] { app::runDialog(dialog, dialogResult); });
     chosen.frontend->finish(machine);
     machine.frontend = nullptr;
     captureAtEnd(machine, options);
+    std::cout << machine.consoleOutput << dialogResult << std::flush;
     return status;
   } catch (const app::UsageError& e) {
     std::cerr << "farbcode: " << e.what() << '\n';
