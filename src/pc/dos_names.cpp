@@ -109,7 +109,10 @@ std::string typedDosName(std::string_view name) {
 
 bool matchesDosPattern(std::string_view dosName, std::string_view pattern) {
   const std::array<char, 11> wanted = controlBlockOf(dosUpperCase(pattern));
-  if (isDotEntry(dosName)) return wanted[0] == '?' || dosUpperCase(pattern) == dosName;
+  if (isDotEntry(dosName)) {  // "." and ".." answer a pattern for any name without extension
+    const bool anyName = wanted[0] == '?' && (wanted[8] == '?' || wanted[8] == ' ');
+    return anyName || dosUpperCase(pattern) == dosName;
+  }
   const std::array<char, 11> name = controlBlockOf(dosName);
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (wanted[i] != '?' && wanted[i] != name[i]) return false;
