@@ -17,8 +17,8 @@ class DialogRun : public testing::Test {
  protected:
   DialogRun() { host.file("UTIL/a.txt").file("UTIL/b.bat").directory("UTIL/SUB").file("readme"); }
   std::vector<std::string> files(const std::string& keys) const {
-    return {"--frontend", "headless", "--dialog", "files", "--drive-c", host.root().string(),
-            "--keys",     keys};
+    return {"--frontend", "headless",           "--dialog", "files",
+            "--drive-c",  host.root().string(), "--keys",   keys};
   }
   HostFixture host;
 };
@@ -66,15 +66,16 @@ TEST(DialogForm, PrintsItsValuesOrIsCancelled) {
       {"--frontend", "headless", "--dialog", "form", "--keys", "Down Ctrl+Y \"2,2 kOhm\" F10"});
   EXPECT_EQ(done.status, 0) << done.err;
   EXPECT_EQ(done.out, "Bauteil=Widerstand\nWert=2,2 kOhm\nToleranz=5 %\n");
-  const auto cancelled = runFarbcode({"--frontend", "headless", "--dialog", "form", "--keys", "Esc"});
+  const auto cancelled =
+      runFarbcode({"--frontend", "headless", "--dialog", "form", "--keys", "Esc"});
   EXPECT_EQ(cancelled.status, kCancelled);
   EXPECT_EQ(cancelled.out, "");
 }
 
 TEST(DialogInput, TheTextsComeFromTheCommandLine) {
-  const std::vector<std::string> base = {"--frontend", "headless", "--dialog",  "input",
-                                         "--title",    " Frage ",  "--line",    " Größe? ",
-                                         "--prompt",   "Wert",     "--answer",  "alt"};
+  const std::vector<std::string> base = {"--frontend", "headless", "--dialog", "input",
+                                         "--title",    " Frage ",  "--line",   " Größe? ",
+                                         "--prompt",   "Wert",     "--answer", "alt"};
   auto typed = base;
   typed.insert(typed.end(), {"--keys", "End \"ü\" Enter"});
   const auto r = runFarbcode(typed);
@@ -93,8 +94,8 @@ TEST(DialogInput, TheTextsComeFromTheCommandLine) {
 }
 
 TEST(DialogMessage, ClosesOnAnyKey) {
-  const auto r = runFarbcode({"--frontend", "headless", "--dialog", "message", "--line",
-                              " Hallo ", "--keys", "x", "--dump-text"});
+  const auto r = runFarbcode({"--frontend", "headless", "--dialog", "message", "--line", " Hallo ",
+                              "--keys", "x", "--dump-text"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("Hallo"), std::string::npos) << "the box is gone at the end";
 }
