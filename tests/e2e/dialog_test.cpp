@@ -29,6 +29,12 @@ TEST_F(DialogRun, FilesPrintsTheChosenDosPath) {
   EXPECT_EQ(r.out, "c:\\util\\a.txt\n");
 }
 
+TEST_F(DialogRun, AScriptedClickIsOneEnter) {
+  const auto r = runFarbcode(files("click:left Down Down click:left"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "c:\\util\\a.txt\n");
+}
+
 TEST_F(DialogRun, FilesWithHostPathPrintsTheHostFile) {
   auto args = files("Enter Down Down Enter");
   args.push_back("--host-path");
