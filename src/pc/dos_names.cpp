@@ -54,6 +54,11 @@ std::string hostNameInCp437(std::string_view hostName) {
   std::string out;
   std::size_t at = 0;
   while (at < hostName.size()) {
+    const auto byte0 = static_cast<std::uint8_t>(hostName[at]);
+    if (byte0 >= 0x20 && byte0 < 0x7F) {  // printable ASCII: the same byte in code page 437
+      out += hostName[at++];
+      continue;
+    }
     const auto character = decodeUtf8(hostName, at);
     const auto byte = character ? unicodeToCp437(*character) : std::nullopt;
     out += byte && *byte != 0 ? static_cast<char>(*byte) : '_';
@@ -107,17 +112,23 @@ std::string typedDosName(std::string_view name) {
   return result;
 }
 
-bool matchesDosPattern(std::string_view dosName, std::string_view pattern) {
-  const std::array<char, 11> wanted = controlBlockOf(dosUpperCase(pattern));
+DosPattern::DosPattern(std::string_view pattern)
+    : upper_(dosUpperCase(pattern)), block_(controlBlockOf(upper_)) {}
+
+bool DosPattern::matches(std::string_view dosName) const {
   if (isDotEntry(dosName)) {  // "." and ".." answer a pattern for any name without extension
-    const bool anyName = wanted[0] == '?' && (wanted[8] == '?' || wanted[8] == ' ');
-    return anyName || dosUpperCase(pattern) == dosName;
+    const bool anyName = block_[0] == '?' && (block_[8] == '?' || block_[8] == ' ');
+    return anyName || upper_ == dosName;
   }
   const std::array<char, 11> name = controlBlockOf(dosName);
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (wanted[i] != '?' && wanted[i] != name[i]) return false;
+    if (block_[i] != '?' && block_[i] != name[i]) return false;
   }
   return true;
+}
+
+bool matchesDosPattern(std::string_view dosName, std::string_view pattern) {
+  return DosPattern(pattern).matches(dosName);
 }
 
 std::optional<std::string> DosNameAssigner::reserve(std::string_view hostName) {

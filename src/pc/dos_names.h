@@ -2,6 +2,7 @@
 // File names as DOS gives them: 8.3 form in upper case, code page 437 bytes, a
 // unique alias (LONGNA~1.TXT) for a host name that does not fit, and the wildcard
 // match of find-first. Pure functions, no file system.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,8 +31,18 @@ std::optional<std::string> exactDosName(std::string_view cp437Name);
 // eight and the extension to three characters. "." and ".." stay.
 std::string typedDosName(std::string_view name);
 
-// Whether a DOS name matches a find-first pattern: "?" matches any character or
-// none at the end of its part, "*" the rest of its part; "*.*" matches every name.
+// A find-first pattern: "?" matches any character or none at the end of its part,
+// "*" the rest of its part; "*.*" matches every name.
+class DosPattern {
+ public:
+  explicit DosPattern(std::string_view pattern);
+  bool matches(std::string_view dosName) const;
+
+ private:
+  std::string upper_;
+  std::array<char, 11> block_;  // name and extension as a file control block holds them
+};
+
 bool matchesDosPattern(std::string_view dosName, std::string_view pattern);
 
 // Gives the names of one directory: first every host name that already is a valid

@@ -143,9 +143,10 @@ void DosServices::findFirst(std::string_view pattern, std::uint16_t attributes, 
   const auto entries = steps ? listing(*steps) : std::nullopt;
   if (!entries) return fail(out, kDosPathNotFound);
   const bool withDirectories = (attributes & kDirectoryAttribute) != 0;
+  const DosPattern wanted(name);
   for (const HostEntry& entry : *entries) {
     if (entry.attribute == kDirectoryAttribute && !withDirectories) continue;
-    if (matchesDosPattern(entry.dosName, name)) found_.push_back({entry.dosName, entry.attribute});
+    if (wanted.matches(entry.dosName)) found_.push_back({entry.dosName, entry.attribute});
   }
   if (found_.empty()) return fail(out, kDosFileNotFound);
   findNext(out, memory);
