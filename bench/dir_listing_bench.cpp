@@ -75,20 +75,14 @@ void BM_FileDialogOpen(benchmark::State& state) {
   state.counters["peak_rss_MB"] = peakMegabytes();
 }
 
-BENCHMARK(BM_HostListing)
-    ->Arg(12500)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_FileDialogOpen)
-    ->Arg(12500)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+// 12,500 to 100,000 entries, fitted to n log n.
+void directorySizes(benchmark::internal::Benchmark* benchmark) {
+  for (const int entries : {12500, 25000, 50000, 100000}) benchmark->Arg(entries);
+  benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+}
+
+BENCHMARK(BM_HostListing)->Apply(directorySizes);
+BENCHMARK(BM_FileDialogOpen)->Apply(directorySizes);
 
 }  // namespace
 
