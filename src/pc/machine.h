@@ -17,6 +17,7 @@
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "pc/registers.h"
+#include "pc/text_page.h"
 #include "pc/vga.h"
 
 namespace pc {
@@ -62,10 +63,9 @@ class Machine {
   std::uint16_t equipmentWord() const;
   // Segment of the text memory the display shows: B000h monochrome, B800h colour.
   std::uint16_t textSegment() const;
-  // Offset of text page `page` in the text segment.
-  static std::uint16_t pageOffset(int page) {
-    return static_cast<std::uint16_t>(page * static_cast<int>(kTextPageBytes));
-  }
+  // The text page the adapter shows, and the one text output goes to.
+  TextPageView shownTextPage() const { return {memory, textSegment(), vga.visiblePage}; }
+  TextPage activeTextPage() { return {memory, textSegment(), vga.activePage}; }
 
   // Enters a display mode as the BIOS does: the screen is cleared, colours, viewport
   // and cursor reset. Throws Failure(5) for a mode or page the adapter cannot show.
