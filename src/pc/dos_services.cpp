@@ -77,10 +77,14 @@ static void ensureReady(std::uint16_t drive, bool driveCOpen) {
   }
 }
 
+std::vector<std::string> DosServices::hostNamesOf(const Steps& steps) {
+  std::vector<std::string> names;
+  for (const Step& step : steps) names.push_back(step.hostName);
+  return names;
+}
+
 std::optional<std::vector<HostEntry>> DosServices::listing(const Steps& steps) const {
-  std::vector<std::string> hostPath;
-  for (const Step& step : steps) hostPath.push_back(step.hostName);
-  auto entries = driveC_.list(hostPath);
+  auto entries = driveC_.list(hostNamesOf(steps));
   if (entries && !steps.empty()) {  // a subdirectory begins with "." and ".."
     entries->insert(entries->begin(), {HostEntry{".", ".", kDirectoryAttribute},
                                        HostEntry{"..", "..", kDirectoryAttribute}});
@@ -163,7 +167,7 @@ void DosServices::changeDirectory(std::string_view path, Registers& out) {
   ensureReady(drive, driveC_.isOpen());
   if (drive != kDriveC || path.empty()) return fail(out, kDosPathNotFound);
   auto steps = resolveDirectory(path);
-  if (!steps || !listing(*steps)) return fail(out, kDosPathNotFound);
+  if (!steps || !driveC_.canOpen(hostNamesOf(*steps))) return fail(out, kDosPathNotFound);
   current_ = std::move(*steps);
   succeed(out);
 }
@@ -223,7 +227,7 @@ std::optional<std::filesystem::path> DosServices::hostPathOf(std::string_view do
   for (const HostEntry& entry : *entries) {
     if (entry.attribute != kFileAttribute || entry.dosName != wanted) continue;
     std::filesystem::path host = driveC_.root();
-    for (const Step& step : *steps) host /= step.hostName;
+    for (const std::string& name : hostNamesOf(*steps)) host /= name;
     return host / entry.hostName;
   }
   return std::nullopt;

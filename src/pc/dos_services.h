@@ -62,6 +62,7 @@ class DosServices {
 
   std::uint16_t driveOf(std::string_view& path) const;
   std::optional<Steps> resolveDirectory(std::string_view dosDirectory) const;
+  static std::vector<std::string> hostNamesOf(const Steps& steps);
   std::optional<std::vector<HostEntry>> listing(const Steps& steps) const;
   void findFirst(std::string_view pattern, std::uint16_t attributes, Registers& out,
                  Memory& memory);

@@ -74,6 +74,13 @@ int HostDirectory::openBeneath(const std::string& relative, bool directoryOnly) 
   return openWalking(rootFd_, path, flags);
 }
 
+bool HostDirectory::canOpen(const std::vector<std::string>& path) const {
+  if (!isOpen()) return false;
+  const int fd = openBeneath(joined(path), true);
+  closeQuietly(fd);
+  return fd >= 0;
+}
+
 std::optional<std::vector<HostEntry>> HostDirectory::list(
     const std::vector<std::string>& path) const {
   if (!isOpen()) return std::nullopt;

@@ -40,6 +40,8 @@ class HostDirectory {
   // lead to when that lies beneath the root, else left out, as are devices,
   // sockets and pipes.
   std::optional<std::vector<HostEntry>> list(const std::vector<std::string>& path) const;
+  // Whether list() can open that directory, without reading it.
+  bool canOpen(const std::vector<std::string>& path) const;
 
  private:
   int openBeneath(const std::string& relative, bool directoryOnly) const;

@@ -158,8 +158,8 @@ void askForSelection(const std::string& mask, std::string& text, std::string& ke
 }
 
 // The selection step until Enter or Esc; `text` is the entry or the typed selection.
-void select(const FileList& list, const std::string& mask, std::string& text, std::string& key,
-            std::int16_t& current) {
+void selectEntry(const FileList& list, const std::string& mask, std::string& text, std::string& key,
+                 std::int16_t& current) {
   std::int16_t first = 1, drawnFirst = 0;
   current = 1;
   do {
@@ -190,7 +190,7 @@ std::string runDialog(std::string& mask) {
     const FileList list = buildList(mask);
     std::string text, key;
     std::int16_t current = 1;
-    select(list, mask, text, key, current);
+    selectEntry(list, mask, text, key, current);
     text = trimmed(text);
     if (key == keyEsc) return {};
     if (text == trimmed(list.text(current)) && list.attribute(current) == kPlainDirectory) {

@@ -86,7 +86,7 @@ void editLine(std::string& text, std::int16_t column, std::int16_t row, std::int
     const bool typed = keyInSet(lastKey, allowedChars);
     if (firstKeyDone == 0) {
       firstKeyDone = 1;
-      if (cursorPos == 1 && typed) text = std::string(at(fieldLength + 1), ' ');
+      if (cursorPos == 1 && typed) text = std::string(static_cast<std::size_t>(fieldLength), ' ');
     }
     if (typed) {
       typeChar(text, lastKey, fieldLength, cursorPos, overwriteMode);
@@ -155,7 +155,7 @@ void editKey(const std::string& key, std::string& text, std::int16_t fieldLength
   } else if (key == keyCtrlY) {
     clipText = text;
     cursorPos = 1;
-    text = std::string(at(fieldLength + 1), ' ');
+    text = std::string(static_cast<std::size_t>(fieldLength), ' ');
   }
   if (key == keyCtrlY || key == keyDel || key == keyBackspace || key == keyCtrlT) changed = 1;
 }
