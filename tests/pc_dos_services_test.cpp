@@ -136,4 +136,50 @@ TEST(DosServices, DeepPathsStopAtTheDosLimit) {
   EXPECT_LE(dosCurrentDirectory().size(), 63u);
 }
 
+// The services alone, as interrupt 21h answers them: the carry flag and DOS's error
+// codes, which the library's calls fold into "found" or "not found".
+TEST(DosServicesAlone, AnswerWithCarryAndErrorCodes) {
+  HostFixture host;
+  host.file("a.txt");
+  pc::DosServices dos(host.root());
+  pc::Memory memory;
+  const auto call = [&](std::uint16_t ax, const std::string& text, std::uint16_t cx = 0) {
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      memory.write8(pc::kProgramDataSegment, static_cast<std::uint16_t>(0x200 + i),
+                    i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+    }
+    pc::Registers in, out;
+    in.ax = ax;
+    in.cx = cx;
+    in.dx = 0x200;
+    dos.serve(in, out, memory);
+    return out;
+  };
+  const auto carry = [](const pc::Registers& out) { return (out.flags & pc::kCarryFlag) != 0; };
+  struct Case {
+    const char* name;
+    std::uint16_t ax;
+    const char* text;
+    bool fails;
+    std::uint16_t error;
+  };
+  const Case cases[] = {
+      {"find a.txt", 0x4E00, "A.TXT", false, 0},
+      {"no further entry", 0x4F00, "", true, pc::kDosNoMoreFiles},
+      {"no such file", 0x4E00, "B.TXT", true, pc::kDosFileNotFound},
+      {"no such directory", 0x4E00, "\\NONE\\*.*", true, pc::kDosPathNotFound},
+      {"change into a file", 0x3B00, "A.TXT", true, pc::kDosPathNotFound},
+      {"above the root", 0x3B00, "..", true, pc::kDosPathNotFound},
+      {"the root", 0x3B00, "\\", false, 0},
+  };
+  for (const Case& c : cases) {
+    const pc::Registers out = call(c.ax, c.text);
+    EXPECT_EQ(carry(out), c.fails) << c.name;
+    if (c.fails) {
+      EXPECT_EQ(out.ax, c.error) << c.name;
+    }
+  }
+  EXPECT_EQ(call(0x1900, "").ax & 0xFF, pc::kDriveC);
+}
+
 }  // namespace
