@@ -64,6 +64,16 @@ EditResult edit(ToolkitPc& pc, std::string text, std::int16_t fieldLength, std::
   return {text, cursor, changed, overwrite, firstKeyDone, lastKey};
 }
 
+// The keys come from the frontend, which may look at the screen before each one; the
+// editing starts at position 1 in insert mode and ends with Enter.
+EditResult editThrough(ToolkitPc& pc, toolkit_testing::ScriptedFrontend& frontend,
+                       const std::string& text, std::int16_t fieldLength, std::int16_t viewWidth) {
+  pc.machine.frontend = &frontend;
+  const EditResult result = edit(pc, text, fieldLength, viewWidth, 1, 1, 0, {}, keyEnter);
+  pc.machine.frontend = nullptr;
+  return result;
+}
+
 TEST(LineEdit, KeysOfTheTable) {
   const EditCase cases[] = {
       {"first key types: field cleared", "ab", 5, 1, 0, 0, {"x"}, "x", 2, 1},
@@ -149,12 +159,7 @@ TEST(LineEdit, TheViewScrollsWithTheCursor) {
       machine.keyboard.push(key);
     });
   }
-  pc.machine.frontend = &frontend;
-  std::string text = "abcdefghij", lastKey;
-  std::int16_t cursor = 1, firstKeyDone = 1, overwrite = 0, changed = 0;
-  lineEdit(text, 10, 5, 10, 4, cursor, firstKeyDone, overwrite, textChars, keyEnter, 0x07, lastKey,
-           changed);
-  pc.machine.frontend = nullptr;
+  editThrough(pc, frontend, "abcdefghij", 10, 4);
   ASSERT_EQ(seen.size(), 7u);
   EXPECT_EQ(seen[0].view, "abcd.") << "the view is 4 wide, column 14 untouched";
   EXPECT_EQ(seen[0].cursorColumn, 10);
@@ -176,15 +181,10 @@ TEST(LineEdit, CursorShapeFollowsTheModeAndIsHiddenOnReturn) {
       machine.keyboard.push(i == 0 ? keyIns : keyEnter);
     });
   }
-  pc.machine.frontend = &frontend;
-  std::string text = "ab", lastKey;
-  std::int16_t cursor = 1, firstKeyDone = 1, overwrite = 0, changed = 0;
-  lineEdit(text, 10, 5, 5, 5, cursor, firstKeyDone, overwrite, textChars, keyEnter, 0x07, lastKey,
-           changed);
-  pc.machine.frontend = nullptr;
+  const EditResult result = editThrough(pc, frontend, "ab", 5, 5);
   EXPECT_EQ(shapes, (std::vector<std::pair<int, int>>{{7, 7}, {4, 7}})) << "insert, then overwrite";
   EXPECT_EQ(visible, (std::vector<bool>{true, true}));
-  EXPECT_EQ(overwrite, 1);
+  EXPECT_EQ(result.overwrite, 1);
   EXPECT_FALSE(pc.machine.vga.cursor.visible);
   EXPECT_EQ(pc.machine.vga.cursor.startLine, 7) << "the insert shape again";
 }
