@@ -181,7 +181,10 @@ int main(int argc, char** argv) {
     chosen.frontend->finish(machine);
     machine.frontend = nullptr;
     captureAtEnd(machine, options);
-    std::cout << machine.consoleOutput << dialogResult << std::flush;
+    if (!(std::cout << machine.consoleOutput << dialogResult << std::flush)) {
+      std::cerr << "farbcode: die Ausgabe ist nicht schreibbar\n";
+      return kExitFailure;
+    }
     return status;
   } catch (const app::UsageError& e) {
     std::cerr << "farbcode: " << e.what() << '\n';

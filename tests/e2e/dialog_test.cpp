@@ -2,6 +2,9 @@
 // the headless frontend, over a drive C: built by the test; what they return on
 // standard output, Esc with a status of its own, and bad dialog options refused.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 #include "e2e/run_farbcode.h"
 #include "host_fixture.h"
@@ -33,6 +36,15 @@ TEST_F(DialogRun, AScriptedClickIsOneEnter) {
   const auto r = runFarbcode(files("click:left Down Down click:left"));
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "c:\\util\\a.txt\n");
+}
+
+TEST_F(DialogRun, AResultThatCannotBeWrittenIsAFailure) {
+  const std::string command =
+      std::string(FARBCODE_BINARY) + " --frontend headless --dialog files --drive-c '" +
+      host.root().string() + "' --keys 'Enter Down Down Enter' >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST_F(DialogRun, FilesWithHostPathPrintsTheHostFile) {
