@@ -152,6 +152,17 @@ TEST_F(FileDialog, TypedPathsChangeDirectoryOrChooseAFile) {
   EXPECT_EQ(dosCurrentDirectory(), "");
 }
 
+TEST(FileDialogPath, ALongPathIsCutInTheTopFrame) {
+  HostFixture host;
+  host.directory("DIRNAMEA/DIRNAMEB/DIRNAMEC/DIRNAMED/DIRNAMEE/DIRNAMEF/DIRNAMEG");
+  ToolkitPc pc(onDrive(host));
+  ASSERT_TRUE(
+      dosChangeDirectory("DIRNAMEA\\DIRNAMEB\\DIRNAMEC\\DIRNAMED\\DIRNAMEE\\DIRNAMEF\\DIRNAMEG"));
+  const DialogRun run = runDialog(pc, {keyEsc});
+  EXPECT_EQ(run.pathLines[0], "╔ C:\\DIRNAMEA\\DIRNAMEB\\DIRNAMEC\\DIRNAMED\\DIR.. ╗")
+      << "43 characters and \".. \" from column 7";
+}
+
 TEST(FileDialogKeys, TypeAheadAndColumnSteps) {
   HostFixture host;
   host.directory("ABC").directory("DATA").directory("DOCS").file("d.txt");
