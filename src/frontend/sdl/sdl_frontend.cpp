@@ -49,11 +49,11 @@ Uint32 preferredFormat(SDL_Renderer* renderer) {
 }
 
 bool anyBlinkingCharacter(const pc::Machine& m) {
-  const int cells = m.vga.mode->textColumns * m.vga.mode->textRows;
-  const std::uint16_t base = pc::Machine::pageOffset(m.vga.visiblePage);
-  for (int cell = 0; cell < cells; ++cell) {
-    const auto offset = static_cast<std::uint16_t>(base + cell * 2 + 1);
-    if ((m.memory.read8(m.textSegment(), offset) & 0x80) != 0) return true;
+  const pc::TextPageView page = m.shownTextPage();
+  for (int row = 1; row <= m.vga.mode->textRows; ++row) {
+    for (int column = 1; column <= m.vga.mode->textColumns; ++column) {
+      if ((page.attribute(row, column) & 0x80) != 0) return true;
+    }
   }
   return false;
 }
