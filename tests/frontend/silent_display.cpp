@@ -36,6 +36,18 @@ int displayNumber(int attempt) {
 
 }  // namespace
 
+const char* nameOf(SilentKind kind) {
+  switch (kind) {
+    case SilentKind::xUnixSocket:
+      return "XOnAUnixSocket";
+    case SilentKind::xTcp:
+      return "XOverTcp";
+    case SilentKind::wayland:
+      return "Wayland";
+  }
+  return "Unknown";
+}
+
 SilentDisplay::SilentDisplay(SilentKind kind) {
   switch (kind) {
     case SilentKind::xUnixSocket:

@@ -1,12 +1,18 @@
 #pragma once
 // A display that takes connections and never says a word, as a hung X server or a
 // stale forwarded display does, and the environment that points a program at it.
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace frontend_test {
 
 enum class SilentKind { xUnixSocket, xTcp, wayland };
+// For test names and messages.
+const char* nameOf(SilentKind kind);
+inline void PrintTo(SilentKind kind, std::ostream* out) {
+  *out << nameOf(kind);
+}
 
 class SilentDisplay {
  public:

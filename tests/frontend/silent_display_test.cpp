@@ -48,15 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SilentDisplay_,
                          testing::Values(SilentKind::xUnixSocket, SilentKind::xTcp,
                                          SilentKind::wayland),
                          [](const testing::TestParamInfo<SilentKind>& info) {
-                           switch (info.param) {
-                             case SilentKind::xUnixSocket:
-                               return "XOnAUnixSocket";
-                             case SilentKind::xTcp:
-                               return "XOverTcp";
-                             case SilentKind::wayland:
-                               return "Wayland";
-                           }
-                           return "Unknown";
+                           return nameOf(info.param);
                          });
 
 }  // namespace
