@@ -30,7 +30,8 @@ TmuxSession::TmuxSession(const std::string& command, int width, int height)
   server_.emplace(
       test_support::ChildSetup{{"tmux", "-D", "-f", "/dev/null", "-S", socket_}, {}, -1, -1, -1});
   // Until the server listens, a client would start a server of its own.
-  if (!test_support::waitUntil([&] { return serverAnswers(); }))
+  if (!test_support::waitUntil([&] { return serverAnswers(); }, test_support::kPatience,
+                               std::chrono::milliseconds(20)))
     throw std::runtime_error("tmux server did not start");
   tmux("new-session -d -s main -x " + std::to_string(width) + " -y " + std::to_string(height) +
        " " + shellQuoted(command));
@@ -80,7 +81,9 @@ void TmuxSession::resize(int width, int height) {
 }
 
 bool TmuxSession::waitForText(const std::string& text) const {
-  return test_support::waitUntil([&] { return screen().find(text) != std::string::npos; });
+  // Each look starts tmux: not too often.
+  return test_support::waitUntil([&] { return screen().find(text) != std::string::npos; },
+                                 test_support::kPatience, std::chrono::milliseconds(50));
 }
 
 }  // namespace frontend_test

@@ -62,8 +62,8 @@ std::vector<std::string> changedEnvironment(const std::vector<std::string>& chan
   return env;
 }
 
-void pauseBriefly() {
-  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+void pause(std::chrono::milliseconds step) {
+  std::this_thread::sleep_for(step);
 }
 
 ChildProcess::ChildProcess(const ChildSetup& setup) {

@@ -38,9 +38,10 @@ class ChildProcess {
 // machine is slow, yet well inside the test's own timeout.
 inline constexpr std::chrono::seconds kPatience{60};
 
-// Polls `condition` every few milliseconds until it holds or `limit` has passed.
+// Polls `condition` every `step` until it holds or `limit` has passed.
 template <typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds limit = kPatience);
+bool waitUntil(Condition condition, std::chrono::milliseconds limit = kPatience,
+               std::chrono::milliseconds step = std::chrono::milliseconds(10));
 
 // The environment of this process with `changes` applied ("NAME=value", "NAME=").
 std::vector<std::string> changedEnvironment(const std::vector<std::string>& changes);
@@ -50,14 +51,15 @@ std::vector<std::string> changedEnvironment(const std::vector<std::string>& chan
 std::optional<std::string> commandOutput(const std::vector<std::string>& argv,
                                          std::chrono::milliseconds limit = kPatience);
 
-void pauseBriefly();  // one step of a polling wait
+void pause(std::chrono::milliseconds step);  // one step of a polling wait
 
 template <typename Condition>
-bool waitUntil(Condition condition, std::chrono::milliseconds limit) {
+bool waitUntil(Condition condition, std::chrono::milliseconds limit,
+               std::chrono::milliseconds step) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    pauseBriefly();
+    pause(step);
   }
   return true;
 }
