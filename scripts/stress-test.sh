@@ -31,12 +31,14 @@ trap 'exit 143' TERM
 stress_pid=$!
 echo "stress-ng --cpu $load running; make test $runs times with JOBS=$JOBS ${pin[*]}"
 
-mkdir -p build-stress
+logs=build-stress/$(date +%Y%m%d-%H%M%S)
+mkdir -p "$logs"
 times=()
 for run in $(seq 1 "$runs"); do
   start=$(date +%s)
-  if ! "${pin[@]}" make --no-print-directory test >"build-stress/run-$run.log" 2>&1; then
-    echo "run $run failed after $(($(date +%s) - start)) s; see build-stress/run-$run.log"
+  if ! "${pin[@]}" make --no-print-directory test >"$logs/run-$run.log" 2>&1; then
+    echo "run $run failed after $(($(date +%s) - start)) s; see $logs/run-$run.log:"
+    grep -E "\(Failed\)|\(Timeout\)|\*\*\*|error:" "$logs/run-$run.log" | head -20 || true
     exit 1
   fi
   times+=("$(($(date +%s) - start))")

@@ -129,6 +129,8 @@ VirtualDisplay::~VirtualDisplay() {
     XCloseDisplay(display_);
     troubles().erase(display_);
   }
+  // Ended by a signal it handles, Xvfb removes its socket.
+  if (server_) server_->stop(std::chrono::seconds(10));
 }
 
 bool VirtualDisplay::usable(const char* what, bool (*expected)(const XErrorEvent&)) {

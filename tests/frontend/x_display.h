@@ -36,8 +36,8 @@ class VirtualDisplay {
   Picture windowPicture(Window window);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow(Window window);
-  // Ends the X server, as a crash of it would (for tests of this class).
-  void stopServer() { server_.reset(); }
+  // Ends the X server under the connection (for tests of this class).
+  void stopServer() { server_->stop(std::chrono::seconds(10)); }
 
  private:
   // Waits for the server's answers and reports its errors (but those `expected`

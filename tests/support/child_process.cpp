@@ -108,6 +108,12 @@ void ChildProcess::kill() {
   status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
 }
 
+void ChildProcess::stop(std::chrono::milliseconds grace) {
+  if (status_ || pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  if (!waitForExit(grace)) kill();
+}
+
 std::optional<std::string> commandOutput(const std::vector<std::string>& argv,
                                          std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -28,6 +28,8 @@ class ChildProcess {
   std::optional<int> waitForExit(std::chrono::milliseconds limit);
   // SIGKILL to the child's whole group, then reaps it.
   void kill();
+  // SIGTERM, so that it can clean up after itself; kill() if it has not ended in `grace`.
+  void stop(std::chrono::milliseconds grace);
 
  private:
   int pid_ = -1;
