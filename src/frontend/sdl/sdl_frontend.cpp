@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/sdl/display_probe.h"
+#include "frontend/sdl/x11_errors.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
 
@@ -81,6 +82,7 @@ constexpr std::chrono::seconds kDisplayAnswerLimit{5};
 // SDL is held to the driver whose display answered, so it connects nowhere else.
 void chooseVideoDriver() {
   const std::string driver = answeringVideoDriver(kDisplayAnswerLimit);
+  if (driver == "x11") tolerateMessagesToClosedWindows();
   if (!driver.empty())
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
 }
@@ -91,7 +93,8 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
   setDesktopHints();
   chooseVideoDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
-  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (showsNothing(driver)) {
     quitVideo();
     throw std::runtime_error("kein Bildschirm für ein Fenster");
   }
