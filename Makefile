@@ -1,11 +1,12 @@
 # Set-up and build on Debian 12: `make run` starts farbcode, `make test` runs the suite.
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
-            libsdl2-dev libncurses-dev ncurses-term googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool \
+            libsdl2-dev libx11-dev libncurses-dev ncurses-term googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool \
             nlohmann-json3-dev
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
+STRESS_PACKAGES := stress-ng util-linux
 
-.PHONY: all deps build run test sanitize bench clean
+.PHONY: all deps build run test sanitize stress-test bench clean
 
 all: build
 
@@ -29,6 +30,11 @@ sanitize: deps
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
+stress-test: deps
+	@scripts/deps.sh $(STRESS_PACKAGES)
+	scripts/stress-test.sh
+
 bench: deps
 	@scripts/deps.sh $(BENCH_PACKAGES)
 	cmake --preset bench
@@ -36,4 +42,4 @@ bench: deps
 	scripts/run-benchmarks.sh build-bench
 
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-sanitize build-bench build-stress

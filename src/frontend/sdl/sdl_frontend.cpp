@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/sdl/display_probe.h"
+#include "frontend/sdl/x11_errors.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
 
@@ -73,26 +75,43 @@ void quitVideo() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+// Long enough for a desktop over a slow remote link, short enough that one that never
+// answers soon gives way to the terminal.
+constexpr std::chrono::seconds kDisplayAnswerLimit{5};
+
+// SDL is held to the driver whose display answered, so it connects nowhere else.
+void chooseVideoDriver() {
+  const std::string driver = answeringVideoDriver(kDisplayAnswerLimit);
+  if (driver == "x11") tolerateMessagesToClosedWindows();
+  if (!driver.empty())
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+}
+
 }  // namespace
 
 SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
   setDesktopHints();
+  chooseVideoDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
-  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (showsNothing(driver)) {
     quitVideo();
     throw std::runtime_error("kein Bildschirm für ein Fenster");
   }
   const int scale = initialScale();
   window_ = SDL_CreateWindow("farbcode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kBaseWidth * scale, kBaseHeight * scale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     const std::runtime_error error = sdlError("kein Fenster");
     quitVideo();
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
+  // Shown only now: a renderer may replace the window with one of another kind, and
+  // the desktop should see only the window that stays.
   createRenderer();
+  SDL_ShowWindow(window_);
   if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
 }
