@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/frontend_choice.h"
+#include "app/help_text.h"
+#include "app/parse_errors.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);
+  cli.footer(app::helpFooter());
+  cli.failure_message(app::germanFailureMessage);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
