@@ -128,6 +128,26 @@ void VirtualDisplay::closeWindow(Window window) {
   XFlush(display_);
 }
 
+std::pair<int, int> VirtualDisplay::iconSize(Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+  // The first icon's width and height: the property's first two CARDINALs.
+  if (XGetWindowProperty(display_, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &items,
+                         &after, &data) != Success) {
+    return {0, 0};
+  }
+  std::pair<int, int> size{0, 0};
+  if (data != nullptr && format == 32 && items == 2) {
+    const auto* cardinals = reinterpret_cast<const unsigned long*>(data);
+    size = {static_cast<int>(cardinals[0]), static_cast<int>(cardinals[1])};
+  }
+  if (data != nullptr) XFree(data);
+  return size;
+}
+
 Picture readPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

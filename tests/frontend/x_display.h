@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace frontend_test {
@@ -27,6 +28,8 @@ class VirtualDisplay {
   // The mapped top-level window with this title; 0 if none shows up within 10 s.
   Window waitForWindow(const std::string& title);
   Picture windowPicture(Window window);
+  // Width and height of the icon the window set for the desktop; 0, 0 without one.
+  std::pair<int, int> iconSize(Window window);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow(Window window);
 

@@ -1,0 +1,80 @@
+// The Debian package as `make deb` builds it, made by CPack into a scratch directory
+// and unpacked into a scratch root: its files, its dependencies, lintian's verdict, and
+// the unpacked program running.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "command.h"
+#include "expected_files.h"
+
+namespace install_test {
+namespace {
+
+class Package : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch_ = makeScratch();
+    build_ =
+        runCommand({"cpack", "--config", std::string(FARBCODE_BUILD_DIR) + "/CPackConfig.cmake",
+                    "-B", scratch_ + "/out"},
+                   {}, 240);
+    deb_ = scratch_ + "/out/farbcode_" FARBCODE_VERSION "_" + architecture() + ".deb";
+  }
+  static void TearDownTestSuite() { removeScratch(scratch_); }
+
+  void SetUp() override {
+    ASSERT_EQ(build_.status, 0) << build_.out << build_.err;
+    ASSERT_TRUE(std::filesystem::exists(deb_)) << deb_ << '\n' << build_.out;
+  }
+
+  static std::string architecture() {
+    std::string arch = runCommand({"dpkg", "--print-architecture"}).out;
+    while (!arch.empty() && arch.back() == '\n') arch.pop_back();
+    return arch;
+  }
+
+  static std::string scratch_;
+  static std::string deb_;
+  static CommandResult build_;
+};
+
+std::string Package::scratch_;
+std::string Package::deb_;
+CommandResult Package::build_;
+
+TEST_F(Package, UnpackedHoldsTheInstallAndItsProgramRuns) {
+  const std::string root = scratch_ + "/root";
+  const CommandResult unpack = runCommand({"dpkg-deb", "-x", deb_, root});
+  ASSERT_EQ(unpack.status, 0) << unpack.err;
+  EXPECT_EQ(filesBelow(root), expectedFiles("usr"));
+  const CommandResult version = runCommand({root + "/usr/bin/farbcode", "--version"});
+  EXPECT_EQ(version.status, 0) << version.err;
+  EXPECT_EQ(version.out, "farbcode " FARBCODE_VERSION "\n");
+}
+
+TEST_F(Package, DependsOnTheLibrariesTheBinaryLinks) {
+  const CommandResult depends = runCommand({"dpkg-deb", "--field", deb_, "Depends"});
+  ASSERT_EQ(depends.status, 0) << depends.err;
+  for (const char* library :
+       {"libc6", "libstdc++6", "libsdl2-2.0-0", "libncursesw6", "libpng16-16", "zlib1g"}) {
+    EXPECT_NE(depends.out.find(library), std::string::npos) << library << " in " << depends.out;
+  }
+}
+
+// Lintian's errors fail the test; its warnings are listed in the test's output.
+TEST_F(Package, LintianFindsNoError) {
+  const CommandResult lint = runCommand({"lintian", "--no-cfg", deb_}, {}, 240);
+  std::istringstream lines(lint.out);
+  std::string errors;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("E: ", 0) == 0) errors += line + '\n';
+    if (line.rfind("W: ", 0) == 0) std::cout << "lintian: " << line << '\n';
+  }
+  EXPECT_EQ(errors, "");
+  EXPECT_NE(lint.status, -1) << "lintian ran out of time";
+}
+
+}  // namespace
+}  // namespace install_test
