@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "command.h"
@@ -61,6 +62,27 @@ TEST_F(Package, DependsOnTheLibrariesTheBinaryLinks) {
        {"libc6", "libstdc++6", "libsdl2-2.0-0", "libncursesw6", "libpng16-16", "zlib1g"}) {
     EXPECT_NE(depends.out.find(library), std::string::npos) << library << " in " << depends.out;
   }
+}
+
+// dpkg itself, on a scratch root with an empty database of its own: the package
+// installs (its dependencies are not there, so they are not checked) and is purged
+// without leaving a file behind.
+TEST_F(Package, InstallsAndPurgesCleanlyInAScratchRoot) {
+  const std::string root = scratch_ + "/dpkg-root", admin = scratch_ + "/dpkg-admin";
+  std::filesystem::create_directories(root);
+  std::filesystem::create_directories(admin + "/info");
+  std::filesystem::create_directories(admin + "/updates");
+  std::ofstream(admin + "/status").close();
+  const auto dpkg = [&](const std::string& action, const std::string& what) {
+    return runCommand({"dpkg", "--instdir=" + root, "--admindir=" + admin, "--force-depends",
+                       "--force-not-root", "--log=/dev/null", action, what});
+  };
+  const CommandResult install = dpkg("--install", deb_);
+  ASSERT_EQ(install.status, 0) << install.out << install.err;
+  EXPECT_EQ(filesBelow(root), expectedFiles("usr"));
+  const CommandResult purge = dpkg("--purge", "farbcode");
+  ASSERT_EQ(purge.status, 0) << purge.out << purge.err;
+  EXPECT_EQ(filesBelow(root), std::vector<std::string>{}) << "left behind after the purge";
 }
 
 // Lintian's errors fail the test; its warnings are listed in the test's output.
