@@ -96,14 +96,15 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
   const int scale = initialScale();
   window_ = SDL_CreateWindow(FARBCODE_DESKTOP_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kBaseWidth * scale, kBaseHeight * scale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     const std::runtime_error error = sdlError("kein Fenster");
     quitVideo();
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
-  setWindowIcon(window_);
+  setWindowIcon(window_);  // before the window shows, so the desktop never sees it iconless
+  SDL_ShowWindow(window_);
   createRenderer();
   if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
