@@ -4,8 +4,10 @@
 #include <png.h>
 
 #include <cstring>
+#include <iterator>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "command.h"
 #include "expected_files.h"
@@ -158,6 +160,22 @@ TEST_F(Installed, IconsAreValidPngsOfTheSizeTheirFolderNames) {
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+// `make run` on a fresh clone: the packages it would install, and what it builds.
+TEST(MakeRun, InstallsNoTestToolAndBuildsOnlyTheProgram) {
+  const CommandResult plan = runCommand({"make", "-n", "-C", FARBCODE_SOURCE_DIR, "run"});
+  ASSERT_EQ(plan.status, 0) << plan.err;
+  const std::size_t deps = plan.out.find("scripts/deps.sh");
+  ASSERT_NE(deps, std::string::npos) << plan.out;
+  std::istringstream packages(plan.out.substr(deps, plan.out.find('\n', deps) - deps));
+  std::set<std::string> installed{std::istream_iterator<std::string>(packages), {}};
+  EXPECT_TRUE(installed.contains("libsdl2-dev")) << plan.out;
+  for (const char* testTool : {"googletest", "libgtest-dev", "libgmock-dev", "xvfb", "xauth",
+                               "tmux", "xdotool", "lintian", "desktop-file-utils", "appstream"}) {
+    EXPECT_FALSE(installed.contains(testTool)) << testTool;
+  }
+  EXPECT_NE(plan.out.find("--target farbcode"), std::string::npos) << plan.out;
 }
 
 }  // namespace
