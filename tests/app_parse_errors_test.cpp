@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{
             "unexpected, in the order typed", {"eins", "zwei"}, "unerwartete Argumente: eins zwei"},
         ParseCase{"one unexpected", {"--frobnicate"}, "unerwartetes Argument: --frobnicate"},
+        ParseCase{"a value as long as the system allows",
+                  {"--frontend", std::string(120000, 'x')},
+                  "--frontend: unbekannter Wert '" + std::string(40, 'x') +
+                      "...' (erlaubt: sdl, terminal)"},
+        ParseCase{"a value of many words",
+                  {"--frontend", std::string(60000, ' ') + "x"},
+                  "ungültige Befehlszeile: --frontend:" + std::string(109, ' ') + "..."},
         ParseCase{"control bytes and length",
                   {"\x1b[2J" + std::string(50, 'x')},
                   "unerwartetes Argument: \\x1B[2J" + std::string(36, 'x') + "..."}),

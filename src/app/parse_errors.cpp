@@ -12,11 +12,17 @@ constexpr std::size_t kShownLength = 40;
 
 // A piece of the command line as a message may show it: at most kShownLength bytes,
 // control bytes as \xNN.
-std::string shown(const std::string& text) {
-  std::size_t length = std::min(text.size(), kShownLength);
+// The first `most` bytes of `text`, or fewer so as not to end inside a UTF-8 sequence.
+std::size_t cutLength(const std::string& text, std::size_t most) {
+  std::size_t length = std::min(text.size(), most);
   while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-    --length;  // not inside a UTF-8 sequence
+    --length;
   }
+  return length;
+}
+
+std::string shown(const std::string& text) {
+  const std::size_t length = cutLength(text, kShownLength);
   std::string out;
   for (const char c : text.substr(0, length)) {
     const auto byte = static_cast<unsigned char>(c);
@@ -43,8 +49,26 @@ struct Translation {
 };
 
 std::string g(const std::smatch& m, int group) {
-  return shown(m[group].str());
+  return m[group].str();
 }
+
+// The parser's message with every blank-separated word shown as a message may show
+// it, so that what the patterns below read is short and free of control bytes.
+std::string abridged(const std::string& message) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    const std::size_t end = std::min(message.find(' ', start), message.size());
+    if (start > 0) out += ' ';
+    out += shown(message.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// Longer messages (many words typed into one value) are not matched: the regular
+// expressions' backtracking grows with the length of what they read.
+constexpr std::size_t kLongestMatched = 1000;
 
 std::string values(const std::string& count) {
   return count == "1" ? "einen Wert" : count + " Werte";
@@ -131,12 +155,17 @@ std::string germanParseError(const CLI::App& cli, const CLI::Error& error) {
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !cli.remaining(true).empty()) {
     return unexpected(cli);
   }
-  const std::string english = error.what();
+  const std::string english = abridged(error.what());
   std::smatch match;
   for (const Translation& translation : translations()) {
-    if (std::regex_match(english, match, translation.english)) return translation.german(match);
+    if (english.size() <= kLongestMatched &&
+        std::regex_match(english, match, translation.english)) {
+      return translation.german(match);
+    }
   }
-  return "ungültige Befehlszeile: " + shown(english);
+  const std::size_t length = cutLength(english, 3 * kShownLength);
+  return "ungültige Befehlszeile: " + english.substr(0, length) +
+         (length < english.size() ? "..." : "");
 }
 
 std::string germanFailureMessage(const CLI::App* cli, const CLI::Error& error) {
