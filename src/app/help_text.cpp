@@ -1,6 +1,7 @@
 #include "app/help_text.h"
 
 #include <array>
+#include <iostream>
 #include <string_view>
 
 namespace app {
@@ -78,6 +79,13 @@ std::string section(std::string_view heading, const std::array<Entry, N>& entrie
 
 std::string helpFooter() {
   return section("Keys", kKeys, 23) + '\n' + section("Exit status", kExitStatuses, 9);
+}
+
+int printedHelpStatus() {
+  std::cout.flush();
+  if (std::cout) return 0;
+  std::cerr << "farbcode: die Ausgabe ist nicht schreibbar\n";
+  return 1;
 }
 
 }  // namespace app

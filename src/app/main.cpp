@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = cli.exit(e);
-    return code == 0 ? 0 : kExitUsage;
+    return code == 0 ? app::printedHelpStatus() : kExitUsage;
   }
   try {
     Prepared prepared = prepare(options);

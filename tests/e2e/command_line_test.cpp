@@ -1,7 +1,9 @@
 // The command line as a user meets it: help, version, and every kind of bad input
 // refused with a message naming what is wrong and status 2, before anything runs.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "e2e/run_farbcode.h"
@@ -25,6 +27,17 @@ TEST(CommandLine, HelpAndVersionSucceed) {
   const auto version = runFarbcode({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("farbcode"), std::string::npos);
+}
+
+// Help and version that cannot be written (a full disk) are no success.
+TEST(CommandLine, HelpOnAFullDiskFails) {
+  for (const char* option : {"--help", "--version"}) {
+    const std::string command =
+        std::string("timeout 10 ") + FARBCODE_BINARY + " " + option + " >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << option;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+  }
 }
 
 struct BadInput {
