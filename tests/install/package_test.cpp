@@ -1,6 +1,6 @@
-// The Debian package as `make deb` builds it, made by CPack into a scratch directory
-// and unpacked into a scratch root: its files, its dependencies, lintian's verdict, and
-// the unpacked program running.
+// The Debian package as `make deb` builds it (CPack, in the test Package.Build), unpacked
+// into a scratch root: its files, its dependencies, lintian's verdict, the unpacked
+// program running, and dpkg installing and purging it in a root of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,18 +17,11 @@ class Package : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     scratch_ = makeScratch();
-    build_ =
-        runCommand({"cpack", "--config", std::string(FARBCODE_BUILD_DIR) + "/CPackConfig.cmake",
-                    "-B", scratch_ + "/out"},
-                   {}, 240);
-    deb_ = scratch_ + "/out/farbcode_" FARBCODE_VERSION "_" + architecture() + ".deb";
+    deb_ = FARBCODE_DEB_DIR "/farbcode_" FARBCODE_VERSION "_" + architecture() + ".deb";
   }
   static void TearDownTestSuite() { removeScratch(scratch_); }
 
-  void SetUp() override {
-    ASSERT_EQ(build_.status, 0) << build_.out << build_.err;
-    ASSERT_TRUE(std::filesystem::exists(deb_)) << deb_ << '\n' << build_.out;
-  }
+  void SetUp() override { ASSERT_TRUE(std::filesystem::exists(deb_)) << deb_; }
 
   static std::string architecture() {
     std::string arch = runCommand({"dpkg", "--print-architecture"}).out;
@@ -38,12 +31,10 @@ class Package : public testing::Test {
 
   static std::string scratch_;
   static std::string deb_;
-  static CommandResult build_;
 };
 
 std::string Package::scratch_;
 std::string Package::deb_;
-CommandResult Package::build_;
 
 TEST_F(Package, UnpackedHoldsTheInstallAndItsProgramRuns) {
   const std::string root = scratch_ + "/root";
