@@ -59,11 +59,19 @@ bool startXvfb(int number, int& server) {
   return false;
 }
 
+// Windows come and go while the tree is walked (SDL re-creates its window for the
+// renderer): a request on a vanished window fails quietly instead of Xlib's default of
+// ending the test process, which would leave farbcode and Xvfb running.
+int ignoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
 }  // namespace
 
 // Tests run side by side, so each picks display numbers of its own and tries the next
 // where one is taken.
 VirtualDisplay::VirtualDisplay() {
+  XSetErrorHandler(ignoreXError);
   for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
     const int number = 100 + (getpid() * 13 + attempt * 37) % 900;
     if (!startXvfb(number, server_)) continue;

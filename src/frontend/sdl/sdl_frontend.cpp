@@ -103,9 +103,11 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
-  setWindowIcon(window_);  // before the window shows, so the desktop never sees it iconless
-  SDL_ShowWindow(window_);
+  // The renderer may re-create the window (for OpenGL), so the window is shown only
+  // after it, with its icon: the desktop sees one window, never one without an icon.
   createRenderer();
+  setWindowIcon(window_);
+  SDL_ShowWindow(window_);
   if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
 }
