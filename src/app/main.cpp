@@ -11,6 +11,8 @@
 #include "app/dialog_runner.h"
 #include "app/frontend_choice.h"
 #include "app/subcommands.h"
+#include "app/help_text.h"
+#include "app/parse_errors.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
@@ -155,10 +157,6 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator")
       ->check(notEmpty);
   app::addDialogOptions(cli, o.dialog);
-  cli.footer(
-      "Exit status: 0 the program ended itself, 1 a failure, 2 a bad command line or resource,\n"
-      "3 the scripted keys ran out, 4 a capture or the output could not be written,\n"
-      "5 the dialog was cancelled.");
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
 }
 
@@ -196,11 +194,13 @@ int main(int argc, char** argv) {
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);
+  cli.footer(app::helpFooter());
+  cli.failure_message(app::germanFailureMessage);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = cli.exit(e);
-    return code == 0 ? 0 : kExitUsage;
+    return code == 0 ? app::printedHelpStatus() : kExitUsage;
   }
   try {
     Prepared prepared = prepare(options);

@@ -65,8 +65,16 @@ class Window_ : public testing::Test {
   VirtualDisplay display;
   // Without --frontend: a display is there, so farbcode opens its window.
   FarbcodeProcess farbcode{{}, windowEnvironment(display)};
-  Window window = display.waitForWindow("farbcode");
+  // The window is titled like the desktop entry that starts it.
+  Window window = display.waitForWindow(FARBCODE_DESKTOP_NAME);
 };
+
+TEST_F(Window_, CarriesTheIconOfTheDesktopEntry) {
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  EXPECT_EQ(display.iconSize(window), std::make_pair(64, 64));
+  display.closeWindow(window);
+  EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
+}
 
 TEST_F(Window_, ShowsTheScreenTheTypedKeysLeadTo) {
   ASSERT_NE(window, 0u) << farbcode.errors();

@@ -106,11 +106,19 @@ bool startXvfb(int number, std::optional<test_support::ChildProcess>& server) {
   return false;
 }
 
+// Windows come and go while the tree is walked (SDL re-creates its window for the
+// renderer): a request on a vanished window fails quietly instead of Xlib's default of
+// ending the test process, which would leave farbcode and Xvfb running.
+int ignoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
 }  // namespace
 
 // Tests run side by side, so each picks display numbers of its own and tries the next
 // where one is taken.
 VirtualDisplay::VirtualDisplay() {
+  XSetErrorHandler(ignoreXError);
   for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
     const int number = 100 + (getpid() * 13 + attempt * 37) % 900;
     if (!startXvfb(number, server_)) continue;
@@ -198,6 +206,26 @@ void VirtualDisplay::closeWindow(Window window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &event);
   usable("closed a window");
+}
+
+std::pair<int, int> VirtualDisplay::iconSize(Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+  // The first icon's width and height: the property's first two CARDINALs.
+  if (XGetWindowProperty(display_, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &items,
+                         &after, &data) != Success) {
+    return {0, 0};
+  }
+  std::pair<int, int> size{0, 0};
+  if (data != nullptr && format == 32 && items == 2) {
+    const auto* cardinals = reinterpret_cast<const unsigned long*>(data);
+    size = {static_cast<int>(cardinals[0]), static_cast<int>(cardinals[1])};
+  }
+  if (data != nullptr) XFree(data);
+  return size;
 }
 
 Picture readPng(const std::string& path) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/child_process.h"
@@ -34,6 +35,8 @@ class VirtualDisplay {
   // The mapped top-level window with this title; 0 if none shows up within a minute.
   Window waitForWindow(const std::string& title);
   Picture windowPicture(Window window);
+  // Width and height of the icon the window set for the desktop; 0, 0 without one.
+  std::pair<int, int> iconSize(Window window);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow(Window window);
   // Ends the X server under the connection (for tests of this class).

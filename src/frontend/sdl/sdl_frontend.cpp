@@ -6,6 +6,7 @@
 
 #include "frontend/sdl/display_probe.h"
 #include "frontend/sdl/x11_errors.h"
+#include "icon/icon.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
 
@@ -69,6 +70,16 @@ bool showsNothing(const char* driver) {
          SDL_strcmp(driver, "dummy") == 0;
 }
 
+// The icon the desktop shows for the window; without it the window keeps SDL's default.
+void setWindowIcon(SDL_Window* window) {
+  pc::RgbaImage image = icon::drawIcon(64);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      image.bytes.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 // Video is counted per user: the last one out shuts SDL down.
 void quitVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,7 +110,7 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
     throw std::runtime_error("kein Bildschirm für ein Fenster");
   }
   const int scale = initialScale();
-  window_ = SDL_CreateWindow("farbcode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(FARBCODE_DESKTOP_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kBaseWidth * scale, kBaseHeight * scale,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
@@ -108,9 +119,10 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
-  // Shown only now: a renderer may replace the window with one of another kind, and
-  // the desktop should see only the window that stays.
+  // The renderer may re-create the window (for OpenGL), so the window is shown only
+  // after it, with its icon: the desktop sees one window, never one without an icon.
   createRenderer();
+  setWindowIcon(window_);
   SDL_ShowWindow(window_);
   if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
