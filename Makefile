@@ -1,33 +1,75 @@
-# Set-up and build on Debian 12: `make run` starts farbcode, `make test` runs the suite.
+# Set-up and build on Debian 12: `make run` starts farbcode, `make test` runs the suite,
+# `make install` installs it (PREFIX, DESTDIR), `make deb` builds its Debian package.
+# Each command installs the Debian packages it needs and no others (scripts/deps.sh).
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
-            libsdl2-dev libncurses-dev ncurses-term googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool \
-            nlohmann-json3-dev
-BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
+PREFIX ?= /usr/local
+DESTDIR ?=
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test sanitize bench clean
+# Building and running farbcode.
+RUN_PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
+                libsdl2-dev libx11-dev libncurses-dev ncurses-term
+# The test suite, besides: googletest, the window and terminal runs, JSON read back, and
+# the checks of the install and the package.
+TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nlohmann-json3-dev \
+                 dpkg-dev lintian desktop-file-utils appstream man-db
+# The Debian package, besides: dpkg-shlibdeps.
+DEB_PACKAGES := dpkg-dev
+BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+STRESS_PACKAGES := stress-ng util-linux
+
+.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz clean
 
 all: build
 
 deps:
-	@scripts/deps.sh $(PACKAGES)
+	@scripts/deps.sh $(RUN_PACKAGES)
 
-build: deps
+test-deps:
+	@scripts/deps.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+
+# The program without the test suite: what running, installing and packaging need.
+release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target farbcode
+	./build-release/farbcode
+
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build-release --prefix "$(PREFIX)"
+
+deb: release
+	@scripts/deps.sh $(DEB_PACKAGES)
+	cpack --preset deb
+
+# The build with the test suite.
+build: test-deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
-
-run: build
-	./build/farbcode
 
 # The whole suite: once in the normal build, once under the sanitizers.
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 
-sanitize: deps
+sanitize: test-deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
+stress-test: deps
+	@scripts/deps.sh $(STRESS_PACKAGES)
+	scripts/stress-test.sh
+
+# `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
+stress-test: test-deps
+	@scripts/deps.sh $(STRESS_PACKAGES)
+	scripts/stress-test.sh
 
 bench: deps
 	@scripts/deps.sh $(BENCH_PACKAGES)
@@ -35,5 +77,12 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	scripts/run-benchmarks.sh build-bench
 
+# Each libFuzzer target for FUZZ_SECONDS.
+fuzz: deps
+	@scripts/deps.sh $(FUZZ_PACKAGES)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	for fuzzer in build-fuzz/fuzz/*_fuzz; do "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+
 clean:
-	rm -rf build build-sanitize build-bench
+	rm -rf build build-release build-sanitize build-bench build-fuzz build-stress

@@ -15,8 +15,10 @@ if(NOT gunzip_result EQUAL 0)
 endif()
 file(READ "${FARBCODE_FONT_PSF}" font_hex HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," font_bytes "${font_hex}")
-file(WRITE "${FARBCODE_FONT_CPP}"
-     "// Generated from ${FARBCODE_FONT_SOURCE}; do not edit.\n"
-     "#include <cstdint>\n#include <span>\n"
-     "namespace pc {\nstatic const std::uint8_t kBuiltinFont[] = {${font_bytes}};\n"
-     "std::span<const std::uint8_t> builtinFontPsf() { return kBuiltinFont; }\n}\n")
+string(CONCAT font_cpp
+       "// Generated from ${FARBCODE_FONT_SOURCE}; do not edit.\n"
+       "#include <cstdint>\n#include <span>\n"
+       "namespace pc {\nstatic const std::uint8_t kBuiltinFont[] = {${font_bytes}};\n"
+       "std::span<const std::uint8_t> builtinFontPsf() { return kBuiltinFont; }\n}\n")
+# Written only when it changed, so that configuring again (make run) rebuilds nothing.
+file(CONFIGURE OUTPUT "${FARBCODE_FONT_CPP}" CONTENT "${font_cpp}" @ONLY)

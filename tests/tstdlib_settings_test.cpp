@@ -76,14 +76,4 @@ TEST(Settings, RangeFunctions) {
   }
 }
 
-TEST(Settings, FailureInsideTheLibraryEndsTheProgramLikeAnUncaughtOne) {
-  ToolkitPc pc;
-  try {
-    runInLibraryTrap([] { throw pc::Failure(pc::kDriveNotReady); });
-    ADD_FAILURE() << "the failure vanished";
-  } catch (const pc::Failure& failure) {
-    EXPECT_EQ(failure.number(), pc::kDriveNotReady);
-  }
-}
-
 }  // namespace

@@ -89,6 +89,19 @@ TEST(WaitKey, EachCallStartsFromTheRestPoint) {
   EXPECT_EQ(pc.machine.mouse.y(), 100);
 }
 
+// A scripted click is one press and one release: the next waitKey waits for new input
+// instead of returning the button's key again.
+TEST(WaitKey, AClickIsReadOnce) {
+  ToolkitPc pc;
+  ScriptedFrontend frontend;
+  frontend.add([](pc::Machine& machine) { machine.mouse.click(1); });
+  frontend.add([](pc::Machine& machine) { machine.keyboard.push("k"); });
+  pc.machine.frontend = &frontend;
+  EXPECT_EQ(waitKey(), mouseLeftKey);
+  EXPECT_EQ(waitKey(), "k");
+  EXPECT_EQ(frontend.blockingPumps(), 2);
+}
+
 TEST(WaitKey, MouseOffIgnoresTheMouse) {
   ToolkitPc pc;
   setMouseInUse(0);

@@ -15,6 +15,7 @@
 #include "pc/machine.h"
 #include "tpullmnu/TPULLMNU.h"
 #include "tstdlib/TSTDLIB.h"
+#include "tstdlib/dos_calls.h"
 #include "ttools/ttools.h"
 
 namespace toolkit_testing {

@@ -3,11 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "app/dialog_runner.h"
 #include "app/frontend_choice.h"
+#include "app/help_text.h"
+#include "app/parse_errors.h"
 #include "app/subcommands.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
@@ -37,6 +41,7 @@ struct Options {
   bool dumpText = false;
   std::string screenshot;
   std::string font;
+  app::DialogOptions dialog;
 };
 
 std::string keysOf(const Options& options) {
@@ -97,13 +102,13 @@ Prepared prepare(const Options& options) {
 
 // The frontend gives the screen back before a message is printed, so that a terminal's
 // alternate screen does not swallow it; finish() may be called again afterwards.
-int runProgram(pc::Machine& machine) {
+int runProgram(pc::Machine& machine, const std::function<void()>& program) {
   const auto report = [&machine]() -> std::ostream& {
     if (machine.frontend != nullptr) machine.frontend->finish(machine);
     return std::cerr << "farbcode: ";
   };
   try {
-    startUp();
+    program();
     return 0;  // start-up returns only where the program simply ran to its end
   } catch (const pc::ProgramEnd& end) {
     return end.status();
@@ -151,14 +156,14 @@ void addOptions(CLI::App& cli, Options& o) {
       ->check(notEmpty);
   cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator")
       ->check(notEmpty);
-  cli.footer(
-      "Exit status: 0 the program ended itself, 1 a failure, 2 a bad command line or resource,\n"
-      "3 the scripted keys ran out, 4 a capture could not be written.");
+  app::addDialogOptions(cli, o.dialog);
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
 }
 
 // Writes what was asked for at the end; false, with a message, when a capture failed.
-bool captureAtEnd(const pc::Machine& machine, const Options& options) {
+// What the run printed (the console's text, a dialog's answer) comes first on standard
+// output, then the text screen when it is asked for.
+bool captureAtEnd(const pc::Machine& machine, const Options& options, const std::string& printed) {
   bool written = true;
   const auto attempt = [&written](const auto& capture) {
     try {
@@ -172,7 +177,11 @@ bool captureAtEnd(const pc::Machine& machine, const Options& options) {
     attempt([&] { frontend::writeScreenshot(machine, options.screenshot); });
   }
   if (options.dumpText) {
-    attempt([&] { frontend::writeStandardOutputAndClose(frontend::visibleTextCapture(machine)); });
+    attempt([&] {
+      frontend::writeStandardOutputAndClose(printed + frontend::visibleTextCapture(machine));
+    });
+  } else if (!printed.empty()) {
+    attempt([&] { frontend::writeStandardOutputAndClose(printed); });
   }
   return written;
 }
@@ -185,20 +194,18 @@ int main(int argc, char** argv) {
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);
-  // CLI11's messages repeat the arguments they refuse: escaped, so none steers the terminal.
-  cli.failure_message([](const CLI::App* app, const CLI::Error& e) {
-    const std::string what = e.what();  // the simple message begins with it
-    return txt::escaped(what, txt::kEscapedMessageCharacters) +
-           CLI::FailureMessage::simple(app, e).substr(what.size());
-  });
+  cli.footer(app::helpFooter());
+  cli.failure_message(app::germanFailureMessage);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = cli.exit(e);
-    return code == 0 ? 0 : kExitUsage;
+    return code == 0 ? app::printedHelpStatus() : kExitUsage;
   }
   try {
     Prepared prepared = prepare(options);
+    const app::DialogRequest dialog = app::prepareDialog(options.dialog);
+    std::string dialogResult;
     frontend::ScriptPlayer script(std::move(prepared.script));
     app::ChosenFrontend chosen = app::chooseFrontend({options.frontend, !options.noMouse, &script});
     pc::MachineConfig config;
@@ -207,16 +214,22 @@ int main(int argc, char** argv) {
     config.mouse = options.noMouse ? pc::MouseSetup::none : chosen.mouse;
     config.clock = chosen.clock;
     config.font = prepared.font ? &*prepared.font : nullptr;
+    config.driveC = dialog.driveC;
     pc::Machine machine(config);
     machine.frontend = chosen.frontend.get();
     display::bindMachine(machine);
-    const int status = runProgram(machine);
+    const int status = dialog.kind.empty()
+                           ? runProgram(machine, startUp)
+                           : runProgram(machine, [&] { app::runDialog(dialog, dialogResult); });
     chosen.frontend->finish(machine);
     machine.frontend = nullptr;
     if (status == kExitCaptureFailed) return status;  // the run stopped at the failed capture
     // Lost output outweighs keys that ran out: a script's usual end must not hide it.
-    const bool captured = captureAtEnd(machine, options);
-    return !captured && (status == 0 || status == kExitKeysRanOut) ? kExitCaptureFailed : status;
+    const bool captured = captureAtEnd(machine, options, machine.consoleOutput + dialogResult);
+    return !captured &&
+                   (status == 0 || status == kExitKeysRanOut || status == app::kExitDialogCancelled)
+               ? kExitCaptureFailed
+               : status;
   } catch (const app::UsageError& e) {
     std::cerr << "farbcode: " << e.what() << '\n';
     return kExitUsage;

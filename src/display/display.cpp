@@ -26,12 +26,6 @@ std::uint8_t textAttribute() {
   return static_cast<std::uint8_t>((c.foreground & 0x0F) | ((c.background & 0x07) << 4) | blink);
 }
 
-std::uint16_t textCellOffset(int page, int row, int column) {
-  return static_cast<std::uint16_t>(pc::Machine::pageOffset(page) +
-                                    (row - 1) * static_cast<int>(pc::kTextRowBytes) +
-                                    (column - 1) * 2);
-}
-
 int textRows() {
   return vga().mode->textRows;
 }
@@ -40,10 +34,9 @@ int textColumns() {
 }
 
 void putTextCell(int row, int column, std::uint8_t ch, std::uint8_t attribute) {
-  pc::Machine& m = machine();
-  const std::uint16_t offset = textCellOffset(m.vga.activePage, row, column);
-  m.memory.write8(m.textSegment(), offset, ch);
-  m.memory.write8(m.textSegment(), static_cast<std::uint16_t>(offset + 1), attribute);
+  const pc::TextPage page = machine().activeTextPage();
+  page.setCharacter(row, column, ch);
+  page.setAttribute(row, column, attribute);
 }
 
 // A cell of text in a graphics mode: the glyph in the text colour on entry 0.
@@ -67,7 +60,7 @@ void scrollUp() {
   pc::Machine& m = machine();
   if (m.vga.isText()) {
     const std::uint16_t segment = m.textSegment();
-    const std::uint16_t base = pc::Machine::pageOffset(m.vga.activePage);
+    const auto base = static_cast<std::uint16_t>(pc::TextPage::offsetOf(m.vga.activePage, 1, 1));
     const int rowBytes = textColumns() * 2;
     for (int offset = 0; offset < (textRows() - 1) * rowBytes; ++offset) {
       const auto to = static_cast<std::uint16_t>(base + offset);

@@ -12,6 +12,10 @@ std::string failureName(std::int16_t number) {
       return "Unzulässiger Funktionsaufruf";
     case kDriveNotReady:
       return "Laufwerk nicht bereit";
+    case kFileNotFound:
+      return "Datei nicht gefunden";
+    case kPathNotFound:
+      return "Pfad nicht gefunden";
     default:
       return "Laufzeitfehler";
   }

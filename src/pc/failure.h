@@ -8,7 +8,8 @@
 
 namespace pc {
 
-// A run-time failure with its number: 5 illegal function call, 71 drive not ready.
+// A run-time failure with its number: 5 illegal function call, 53 file not found,
+// 71 drive not ready, 76 path not found.
 class Failure : public std::runtime_error {
  public:
   explicit Failure(std::int16_t number);
@@ -19,7 +20,9 @@ class Failure : public std::runtime_error {
 };
 
 inline constexpr std::int16_t kIllegalFunctionCall = 5;
+inline constexpr std::int16_t kFileNotFound = 53;
 inline constexpr std::int16_t kDriveNotReady = 71;
+inline constexpr std::int16_t kPathNotFound = 76;
 
 // Human-readable name of a failure number, for the message of an uncaught failure.
 std::string failureName(std::int16_t number);

@@ -23,6 +23,7 @@ const std::array<PackedColour, 16> kDefaultPalette = {
 
 Machine::Machine(const MachineConfig& config)
     : clock(config.clock),
+      dos(config.driveC),
       font_(config.font != nullptr ? config.font : &builtinFont()),
       monochrome_(config.monochromeDisplay || config.adapter.monochromeDisplay),
       equipmentWordOverride_(config.equipmentWordOverride) {
@@ -108,6 +109,9 @@ void Machine::callInterrupt(std::uint8_t number, const Registers& in, Registers&
   switch (number) {
     case 0x11:
       out.ax = equipmentWord();
+      break;
+    case 0x21:
+      dos.serve(in, out, memory);
       break;
     case 0x33:
       if (mouseDriverAnswers()) mouse.serve(in, out);

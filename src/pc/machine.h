@@ -4,16 +4,20 @@
 // a mouse driver and a virtual clock.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "pc/clock.h"
 #include "pc/display_modes.h"
+#include "pc/dos_services.h"
 #include "pc/font.h"
 #include "pc/frontend.h"
 #include "pc/keyboard.h"
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
 #include "pc/registers.h"
+#include "pc/text_page.h"
 #include "pc/vga.h"
 
 namespace pc {
@@ -32,6 +36,7 @@ struct MachineConfig {
   const Font* font = nullptr;  // nullptr: the built-in font
   // The word interrupt 11h reports instead of the one the display implies (tests).
   std::optional<std::uint16_t> equipmentWordOverride = std::nullopt;  // tests: BIOS word as given
+  std::filesystem::path driveC = ".";  // the host directory that is drive C:
 };
 
 class Machine {
@@ -45,7 +50,10 @@ class Machine {
   Keyboard keyboard;
   Clock clock;
   MouseDriver mouse;
+  DosServices dos;
   Frontend* frontend = nullptr;
+  // What the program wrote to the DOS console; shown once the frontend has finished.
+  std::string consoleOutput;
 
   const Font& font() const { return *font_; }
   bool monochromeDisplay() const { return monochrome_; }
@@ -55,16 +63,15 @@ class Machine {
   std::uint16_t equipmentWord() const;
   // Segment of the text memory the display shows: B000h monochrome, B800h colour.
   std::uint16_t textSegment() const;
-  // Offset of text page `page` in the text segment.
-  static std::uint16_t pageOffset(int page) {
-    return static_cast<std::uint16_t>(page * static_cast<int>(kTextPageBytes));
-  }
+  // The text page the adapter shows, and the one text output goes to.
+  TextPageView shownTextPage() const { return {memory, textSegment(), vga.visiblePage}; }
+  TextPage activeTextPage() { return {memory, textSegment(), vga.activePage}; }
 
   // Enters a display mode as the BIOS does: the screen is cleared, colours, viewport
   // and cursor reset. Throws Failure(5) for a mode or page the adapter cannot show.
   void setMode(int number, int activePage, int visiblePage);
 
-  // The general interrupt call: 11h equipment list, 33h mouse driver.
+  // The general interrupt call: 11h equipment list, 21h DOS, 33h mouse driver.
   void callInterrupt(std::uint8_t number, const Registers& in, Registers& out);
 
   // Hands control to the frontend (see Frontend::pump); without one, nothing arrives.

@@ -41,6 +41,7 @@ void MouseDriver::serve(const Registers& in, Registers& out) {
       break;
     case 0x0003:
       out.bx = buttons_;
+      if (releaseAfterRead_) setButtons(0);
       out.cx = static_cast<std::uint16_t>(x_);
       out.dx = static_cast<std::uint16_t>(y_);
       break;

@@ -19,7 +19,15 @@ class MouseDriver {
 
   // Motion from the pointing device, in mickeys; turned into pixels at the ratio.
   void move(int mickeysX, int mickeysY);
-  void setButtons(std::uint16_t bits) { buttons_ = bits; }
+  void setButtons(std::uint16_t bits) {
+    buttons_ = bits;
+    releaseAfterRead_ = false;
+  }
+  // A press and a release: function 3 reports the buttons pressed once, then released.
+  void click(std::uint16_t bits) {
+    buttons_ = bits;
+    releaseAfterRead_ = true;
+  }
   // The virtual screen the position is clamped to (640x200 in text modes).
   void setVirtualScreen(int width, int height);
   int virtualWidth() const { return width_; }
@@ -36,6 +44,7 @@ class MouseDriver {
   int ratioX_ = 8, ratioY_ = 16;
   int remainderX_ = 0, remainderY_ = 0;  // mickeys not yet worth a whole pixel
   std::uint16_t buttons_ = 0;
+  bool releaseAfterRead_ = false;
 };
 
 }  // namespace pc

@@ -72,17 +72,15 @@ void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& optio
   const int columns = m.vga.mode->textColumns;
   const int rows = m.vga.mode->textRows;
   resize(image, columns * kCellWidth, rows * kCellHeight);
-  const std::uint16_t segment = m.textSegment();
-  const std::uint16_t base = Machine::pageOffset(m.vga.visiblePage);
+  const TextPageView page = m.shownTextPage();
   const bool mono = m.monochromeDisplay();
   std::uint32_t colours[16];
   for (std::size_t i = 0; i < 16; ++i) colours[i] = rgbaWord(kDefaultPalette[i]);
   const auto stride = static_cast<std::size_t>(image.width) * 4;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const auto offset = static_cast<std::uint16_t>(base + row * columns * 2 + column * 2);
-      const std::uint8_t ch = m.memory.read8(segment, offset);
-      const std::uint8_t attr = m.memory.read8(segment, static_cast<std::uint16_t>(offset + 1));
+      const std::uint8_t ch = page.character(row + 1, column + 1);
+      const std::uint8_t attr = page.attribute(row + 1, column + 1);
       const CellColours cell = attributeColours(attr, mono);
       const bool hidden = (attr & 0x80) != 0 && !options.blinkPhaseOn;
       const std::uint32_t bg = colours[cell.background];
@@ -97,9 +95,7 @@ void scanOutText(const Machine& m, RgbaImage& image, const ScanOutOptions& optio
   const auto [startLine, stopLine] = cursorLinesInCell(cursor.startLine, cursor.stopLine);
   if (cursor.visible && options.cursorPhaseOn && cursor.row >= 1 && cursor.row <= rows &&
       cursor.column >= 1 && cursor.column <= columns && startLine <= stopLine) {
-    const auto offset = static_cast<std::uint16_t>(base + (cursor.row - 1) * columns * 2 +
-                                                   (cursor.column - 1) * 2 + 1);
-    const std::uint8_t attr = m.memory.read8(segment, offset);
+    const std::uint8_t attr = page.attribute(cursor.row, cursor.column);
     const PackedColour fg =
         kDefaultPalette[static_cast<std::size_t>(attributeColours(attr, mono).foreground)];
     for (int y = startLine; y <= stopLine && y < kCellHeight; ++y) {
@@ -218,9 +214,7 @@ std::vector<std::string> visibleText(const Machine& m) {
     for (int column = 0; column < columns; ++column) {
       std::uint8_t ch = 0;
       if (m.vga.isText()) {
-        const auto offset = static_cast<std::uint16_t>(Machine::pageOffset(m.vga.visiblePage) +
-                                                       row * columns * 2 + column * 2);
-        ch = m.memory.read8(m.textSegment(), offset);
+        ch = m.shownTextPage().character(row + 1, column + 1);
       } else {
         ch = m.vga.graphicsText[static_cast<std::size_t>(row * columns + column)];
       }

@@ -1,25 +1,33 @@
 #pragma once
 // The library's error trap: a run-time failure that arises while one of the
 // library's routines runs is handed to libraryErrorTrap, once initWindowLibrary
-// has installed it.
+// has installed it. The innermost routine under the trap is the step that is
+// retried, so a failure passes the trap once.
 #include "pc/failure.h"
 
 extern bool libraryErrorTrapInstalled;
 
 void installLibraryErrorTrap();
 
-// Deals with a failure inside the library. For now it has no dialog of its own: the
-// failure goes on to main, which names it and ends the program as for any failure
-// that no trap catches.
-[[noreturn]] void libraryErrorTrap(const pc::Failure& failure);
+// Deals with a failure inside the library. A drive that is not ready (71): asks for
+// a new drive ("Neues Laufwerk"), makes it current and returns, so that the failed
+// step runs again. Any other failure: a message box with its number, then the
+// program ends with a carriage return and line feed on the console (status 1).
+void libraryErrorTrap(const pc::Failure& failure);
 
-// Runs one of the library's routines under the trap.
+// True while the trap's own steps run: a failure there is not trapped again.
+bool libraryErrorTrapRunning();
+
+// Runs one of the library's routines under the trap, again after each failure the
+// trap answered.
 template <class Routine>
 auto runInLibraryTrap(Routine routine) -> decltype(routine()) {
-  try {
-    return routine();
-  } catch (const pc::Failure& failure) {
-    if (!libraryErrorTrapInstalled) throw;
-    libraryErrorTrap(failure);
+  for (;;) {
+    try {
+      return routine();
+    } catch (const pc::Failure& failure) {
+      if (!libraryErrorTrapInstalled || libraryErrorTrapRunning()) throw;
+      libraryErrorTrap(failure);
+    }
   }
 }

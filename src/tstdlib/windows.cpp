@@ -55,9 +55,8 @@ void drawTitle(std::int16_t column, std::int16_t row, std::int16_t width, const 
 void darkenCell(std::int32_t column, std::int32_t row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
   const std::uint16_t segment = monoScreen != 0 ? pc::kMonoTextSegment : pc::kColourTextSegment;
-  const auto offset = static_cast<std::uint16_t>((row - 1) * 160 + (column - 1) * 2 + 1);
-  auto& memory = display::machine().memory;
-  memory.write8(segment, offset, memory.read8(segment, offset) & 0x0F);
+  const pc::TextPage page(display::machine().memory, segment, 0);
+  page.setAttribute(row, column, static_cast<std::uint8_t>(page.attribute(row, column) & 0x0F));
 }
 
 void drawShadow(std::int16_t column, std::int16_t row, std::int16_t width, std::int16_t height) {

@@ -11,7 +11,7 @@ constexpr std::uint16_t kMonochromeBits = 0x30;  // equipment word bits 4-5: 80x
 constexpr std::int32_t kTextWindowBytes = 0x8000;
 
 std::int32_t cellOffset(std::int16_t column, std::int16_t row) {
-  return (std::int32_t{row} - 1) * 160 + (std::int32_t{column} - 1) * 2;
+  return pc::TextPage::offsetOf(0, row, column);
 }
 
 bool insideTextMemory(std::int32_t offset) {

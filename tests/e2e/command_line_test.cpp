@@ -2,7 +2,9 @@
 // refused with a message naming what is wrong and status 2, before anything runs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "e2e/run_farbcode.h"
@@ -15,9 +17,28 @@ TEST(CommandLine, HelpAndVersionSucceed) {
   const auto help = runFarbcode({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--keys"), std::string::npos);
+  // It ends with the keys of each screen, then the exit statuses.
+  const std::size_t keys = help.out.find("\nKeys:\n");
+  const std::size_t statuses = help.out.find("\nExit status:\n");
+  ASSERT_NE(keys, std::string::npos) << help.out;
+  ASSERT_NE(statuses, std::string::npos) << help.out;
+  EXPECT_LT(keys, statuses);
+  EXPECT_NE(help.out.find("Noch einmal ? [Y/N]", keys), std::string::npos);
+  EXPECT_NE(help.out.find("\n  3      the scripted keys ran out", statuses), std::string::npos);
   const auto version = runFarbcode({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("farbcode"), std::string::npos);
+}
+
+// Help and version that cannot be written (a full disk) are no success.
+TEST(CommandLine, HelpOnAFullDiskFails) {
+  for (const char* option : {"--help", "--version"}) {
+    const std::string command =
+        std::string("timeout 10 ") + FARBCODE_BINARY + " " + option + " >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << option;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+  }
 }
 
 struct BadInput {
@@ -36,6 +57,8 @@ TEST_P(CommandLineRefuses, WithStatusTwoAndAMessage) {
   EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty()) << "nothing may run: " << r.out;
+  EXPECT_EQ(r.err.rfind("farbcode: ", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find("Run with"), std::string::npos) << "the parser's own English: " << r.err;
 }
 
 const std::string notAFont = [] {
@@ -83,10 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "/nonexistent/dir"},
                     BadInput{{"--frontend", "headless", "--keys", "snap:/nonexistent/dir/s.png"},
                              "/nonexistent/dir"},
-                    BadInput{{"--frontend", "vulkan"}, "vulkan"},
+                    BadInput{{"--frontend", "vulkan"}, "unbekannter Wert 'vulkan'"},
                     BadInput{{"--frontend", "terminal"}, "kein Terminal"},  // output goes to a file
-                    BadInput{{"--adapter", "vga", "--modes", "12"}, "excludes"},
-                    BadInput{{"--frobnicate"}, "frobnicate"}));
+                    BadInput{{"--adapter", "vga", "--modes", "12"}, "gehen nicht zusammen"},
+                    BadInput{{"--frobnicate"}, "unerwartetes Argument: '--frobnicate'"},
+                    BadInput{{"--keys"}, "--keys: der Wert fehlt"}));
 
 // An empty value names nothing: it is refused, not taken as the option left out.
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,6 @@
 #include "e2e/run_farbcode.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,10 +8,14 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
+#include "support/child_process.h"
 
 namespace e2e {
 namespace {
+
+// Long sessions under the sanitizers on a busy machine take a while; a run that has
+// not ended by then is killed and counts as failed.
+constexpr std::chrono::minutes kRunLimit{4};
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -49,27 +51,22 @@ RunResult runFarbcodeThrough(const std::vector<std::string>& wrapper,
   const std::string dir = temporaryDirectory();
   const std::string inPath = dir + "/stdin", outPath = dir + "/stdout", errPath = dir + "/stderr";
   std::ofstream(inPath, std::ios::binary) << stdinText;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
   std::vector<std::string> argv = wrapper;
   argv.push_back(FARBCODE_BINARY);
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  const int in = open(inPath.c_str(), O_RDONLY | O_CLOEXEC);
+  const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::optional<int> status;
+  if (in >= 0 && out >= 0 && err >= 0) {
+    test_support::ChildProcess farbcode({argv, {}, in, out, err});
+    status = farbcode.waitForExit(kRunLimit);
+  }
+  for (const int fd : {in, out, err}) {
+    if (fd >= 0) close(fd);
+  }
   RunResult result;
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  result.status = status.value_or(-1);
   result.out = slurp(outPath);
   result.err = slurp(errPath);
   std::remove(inPath.c_str());

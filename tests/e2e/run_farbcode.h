@@ -6,7 +6,7 @@
 namespace e2e {
 
 struct RunResult {
-  int status = -1;  // exit status, or 128 + signal number
+  int status = -1;  // exit status, or 128 + signal number; -1 if killed for taking too long
   std::string out;
   std::string err;
   // Row r (1-based) of a --dump-text, empty when there is no such row.

@@ -1,9 +1,6 @@
 #include "process_watch.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,28 +9,27 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
 namespace frontend_test {
 namespace {
 
-// utime + stime from /proc/PID/stat, in seconds.
-double cpuSeconds(int pid) {
+// The fields of /proc/PID/stat after the name, from field 3 (the state) on.
+std::vector<std::string> statFields(int pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::size_t afterName = stat.rfind(')');
-  if (afterName == std::string::npos) return -1;
-  std::istringstream fields(stat.substr(afterName + 2));
-  std::string field;
-  long long utime = 0, stime = 0;
-  for (int index = 3; fields >> field; ++index) {  // field 3 is the state
-    if (index == 14) utime = std::stoll(field);
-    if (index == 15) {
-      stime = std::stoll(field);
-      break;
-    }
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::vector<std::string> fields;
+  if (afterName == std::string::npos) return fields;
+  std::istringstream words(stat.substr(afterName + 2));
+  for (std::string word; words >> word;) fields.push_back(word);
+  return fields;
+}
+
+// utime + stime (fields 14 and 15), in seconds.
+double cpuSeconds(int pid) {
+  const std::vector<std::string> fields = statFields(pid);
+  if (fields.size() < 13) return -1;
+  const long long ticks = std::stoll(fields[11]) + std::stoll(fields[12]);
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace
@@ -46,11 +42,12 @@ std::string temporaryDirectory() {
 }
 
 bool waitForFile(const std::string& path) {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    if (access(path.c_str(), F_OK) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  return test_support::waitUntil([&] { return access(path.c_str(), F_OK) == 0; });
+}
+
+char processState(int pid) {
+  const std::vector<std::string> fields = statFields(pid);
+  return fields.empty() || fields[0].empty() ? '?' : fields[0][0];
 }
 
 double cpuSecondsOver(int pid, std::chrono::seconds span) {
@@ -71,50 +68,27 @@ std::vector<std::string> quietLibraries() {
 FarbcodeProcess::FarbcodeProcess(const std::vector<std::string>& arguments,
                                  const std::vector<std::string>& environment)
     : dir_(temporaryDirectory()) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  for (const std::string& change : environment) {
-    const std::string name = change.substr(0, change.find('=') + 1);
-    std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
-    if (change.size() > name.size()) env.push_back(change);
-  }
   std::vector<std::string> argv{FARBCODE_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  auto pointers = [](std::vector<std::string>& strings) {
-    std::vector<char*> p;
-    for (std::string& s : strings) p.push_back(s.data());
-    p.push_back(nullptr);
-    return p;
-  };
-  std::vector<char*> cargv = pointers(argv), cenv = pointers(env);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   const std::string out = dir_ + "/stdout", err = dir_ + "/stderr";
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int spawned = posix_spawn(&pid_, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start farbcode");
+  const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (in >= 0 && outFd >= 0 && errFd >= 0) {
+    process_.emplace(test_support::ChildSetup{argv, environment, in, outFd, errFd});
+  }
+  for (const int fd : {in, outFd, errFd}) {
+    if (fd >= 0) close(fd);
+  }
+  if (!process_) throw std::runtime_error("cannot start farbcode");
 }
 
-FarbcodeProcess::~FarbcodeProcess() {
-  if (status_ < 0 && pid_ > 0) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+int FarbcodeProcess::pid() const {
+  return process_->pid();
 }
 
 int FarbcodeProcess::waitForExit() {
-  for (int attempt = 0; attempt < 200 && status_ < 0; ++attempt) {
-    int wstatus = 0;
-    if (waitpid(pid_, &wstatus, WNOHANG) == pid_) {
-      status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  return status_;
+  return process_->waitForExit(test_support::kPatience).value_or(-1);
 }
 
 std::string FarbcodeProcess::errors() const {

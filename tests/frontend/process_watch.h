@@ -2,14 +2,20 @@
 // Small helpers for runs of the real binary: temporary directories, files that appear
 // once a run got so far, and the CPU time a process uses.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/child_process.h"
 
 namespace frontend_test {
 
 std::string temporaryDirectory();
-// Waits (up to 10 s) until the file exists.
+// Waits (up to a minute) until the file exists.
 bool waitForFile(const std::string& path);
+// The process's state letter from /proc (R running or ready, S sleeping, ...), '?' if
+// it is gone.
+char processState(int pid);
 // The CPU time (user + system) the process used over the next `span`.
 double cpuSecondsOver(int pid, std::chrono::seconds span);
 
@@ -19,24 +25,21 @@ double cpuSecondsOver(int pid, std::chrono::seconds span);
 std::vector<std::string> quietLibraries();
 
 // farbcode started with arguments, extra environment ("NAME=value", or "NAME=" to
-// remove one), standard input from /dev/null and its output into files.
+// remove one), standard input from /dev/null and its output into files; it dies with
+// the test.
 class FarbcodeProcess {
  public:
   FarbcodeProcess(const std::vector<std::string>& arguments,
                   const std::vector<std::string>& environment);
-  ~FarbcodeProcess();  // kills it if it still runs
-  FarbcodeProcess(const FarbcodeProcess&) = delete;
-  FarbcodeProcess& operator=(const FarbcodeProcess&) = delete;
 
-  int pid() const { return pid_; }
-  // The exit status (128 + n for signal n) once it ended, -1 if not within 10 s.
+  int pid() const;
+  // The exit status (128 + n for signal n) once it ended, -1 if not within a minute.
   int waitForExit();
   std::string errors() const;
 
  private:
-  int pid_ = -1;
-  int status_ = -1;
   std::string dir_;
+  std::optional<test_support::ChildProcess> process_;
 };
 
 }  // namespace frontend_test

@@ -1,13 +1,17 @@
 #include "pty_run.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <stdexcept>
 #include <thread>
+
+#include "process_watch.h"
 
 namespace frontend_test {
 
@@ -15,29 +19,42 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term) {
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 80;
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ == 0) {
-    setenv("TERM", term.c_str(), 1);
-    unsetenv("ESCDELAY");
-    execl(binary.c_str(), binary.c_str(), "--frontend", "terminal", static_cast<char*>(nullptr));
-    _exit(127);
+  int terminal = -1;
+  if (openpty(&master_, &terminal, nullptr, nullptr, &size) != 0) {
+    throw std::runtime_error("no pseudo-terminal");
   }
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(terminal, F_SETFD, FD_CLOEXEC);
+  try {
+    process_.emplace(test_support::ChildSetup{
+        {binary, "--frontend", "terminal"}, {"TERM=" + term, "ESCDELAY="}, terminal, terminal, terminal, true});
+  } catch (...) {
+    close(terminal);
+    close(master_);
+    throw;
+  }
+  close(terminal);
 }
 
 PtyRun::~PtyRun() {
-  if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    bytesUntilQuiet();
-    waitpid(pid_, nullptr, 0);
-  }
-  if (master_ >= 0) close(master_);
+  kill(process_->pid(), SIGTERM);
+  bytesUntilQuiet();
+  if (!process_->waitForExit(test_support::kPatience)) ADD_FAILURE() << "SIGTERM did not end it";
+  process_.reset();
+  close(master_);
 }
 
+// Quiet: nothing written for 300 ms while the program sleeps; on a busy machine a
+// program that is ready to run may just not have had its turn yet.
 long PtyRun::bytesUntilQuiet() {
   long bytes = 0;
   char buffer[65536];
   pollfd output{master_, POLLIN, 0};
-  while (poll(&output, 1, 300) > 0) {
+  const auto deadline = std::chrono::steady_clock::now() + test_support::kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const int ready = poll(&output, 1, 300);
+    if (ready == 0 && processState(process_->pid()) != 'R') break;
+    if (ready <= 0) continue;
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;
     bytes += n;
@@ -60,10 +77,7 @@ long PtyRun::bytesAfterTypingApart(const std::vector<std::string>& pieces,
 }
 
 bool PtyRun::running() {
-  if (pid_ <= 0) return false;
-  if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
-  pid_ = -1;  // reaped
-  return false;
+  return !process_->waitForExit(std::chrono::milliseconds(0));
 }
 
 }  // namespace frontend_test

@@ -1,12 +1,13 @@
 #include "tmux_session.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <stdexcept>
 #include <thread>
+
+#include "process_watch.h"
 
 namespace frontend_test {
 
@@ -17,29 +18,40 @@ std::string shellQuoted(const std::string& text) {
 }
 
 std::string shellOutput(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
-  std::string out;
-  std::array<char, 4096> buffer;
-  while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    out.append(buffer.data(), n);
-  pclose(pipe);
-  return out;
+  const std::optional<std::string> out = test_support::commandOutput({"/bin/sh", "-c", command});
+  if (!out) ADD_FAILURE() << "did not end within its time: " << command;
+  return out.value_or("");
 }
 
-TmuxSession::TmuxSession(const std::string& command, int width, int height) {
-  static int count = 0;
-  socket_ = "farbcode-test-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+// The server runs in the foreground as the test's own child (tmux -D), so it dies with
+// the test; its socket lies in a directory of the test's own.
+TmuxSession::TmuxSession(const std::string& command, int width, int height)
+    : dir_(temporaryDirectory()), socket_(dir_ + "/tmux") {
+  server_.emplace(
+      test_support::ChildSetup{{"tmux", "-D", "-f", "/dev/null", "-S", socket_}, {}, -1, -1, -1});
+  // Until the server listens, a client would start a server of its own.
+  if (!test_support::waitUntil([&] { return serverAnswers(); }, test_support::kPatience,
+                               std::chrono::milliseconds(20)))
+    throw std::runtime_error("tmux server did not start");
   tmux("new-session -d -s main -x " + std::to_string(width) + " -y " + std::to_string(height) +
        " " + shellQuoted(command));
 }
 
 TmuxSession::~TmuxSession() {
   tmux("kill-server");
+  server_.reset();
+  unlink(socket_.c_str());
+  rmdir(dir_.c_str());
+}
+
+bool TmuxSession::serverAnswers() const {
+  return shellOutput("tmux -S " + shellQuoted(socket_) +
+                     " list-sessions >/dev/null 2>&1 && echo up") == "up\n";
 }
 
 std::string TmuxSession::tmux(const std::string& arguments) const {
-  return shellOutput("tmux -f /dev/null -L " + socket_ + " " + arguments + " 2>/dev/null");
+  return shellOutput("tmux -f /dev/null -S " + shellQuoted(socket_) + " " + arguments +
+                     " 2>/dev/null");
 }
 
 void TmuxSession::sendKeys(const std::vector<std::string>& tmuxKeyNames) {
@@ -69,11 +81,9 @@ void TmuxSession::resize(int width, int height) {
 }
 
 bool TmuxSession::waitForText(const std::string& text) const {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    if (screen().find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
+  // Each look starts tmux: not too often.
+  return test_support::waitUntil([&] { return screen().find(text) != std::string::npos; },
+                                 test_support::kPatience, std::chrono::milliseconds(50));
 }
 
 }  // namespace frontend_test

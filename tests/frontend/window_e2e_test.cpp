@@ -46,11 +46,10 @@ Picture centre(const Picture& window, int width, int height) {
 // The emulated screen in the window once it is `expected`, or what it showed last.
 Picture waitForPicture(VirtualDisplay& display, Window window, const Picture& expected) {
   Picture shown;
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  test_support::waitUntil([&] {
     shown = centre(display.windowPicture(window), expected.width, expected.height);
-    if (shown == expected) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+    return shown == expected;
+  });
   return shown;
 }
 
@@ -66,8 +65,16 @@ class Window_ : public testing::Test {
   VirtualDisplay display;
   // Without --frontend: a display is there, so farbcode opens its window.
   FarbcodeProcess farbcode{{}, windowEnvironment(display)};
-  Window window = display.waitForWindow("farbcode");
+  // The window is titled like the desktop entry that starts it.
+  Window window = display.waitForWindow(FARBCODE_DESKTOP_NAME);
 };
+
+TEST_F(Window_, CarriesTheIconOfTheDesktopEntry) {
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  EXPECT_EQ(display.iconSize(window), std::make_pair(64, 64));
+  display.closeWindow(window);
+  EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
+}
 
 TEST_F(Window_, ShowsTheScreenTheTypedKeysLeadTo) {
   ASSERT_NE(window, 0u) << farbcode.errors();
@@ -91,7 +98,9 @@ TEST_F(Window_, ClosingTheWindowEndsTheProgramWithStatusZero) {
 
 TEST_F(Window_, WaitingForAKeyUsesNoCpu) {
   ASSERT_NE(window, 0u) << farbcode.errors();
-  waitForPicture(display, window, expectedAfter({}));  // the title screen, waiting for a key
+  const Picture title = expectedAfter({});
+  // Measured only once the title screen shows and the program waits for a key.
+  ASSERT_TRUE(waitForPicture(display, window, title) == title);
   EXPECT_LT(cpuSecondsOver(farbcode.pid(), std::chrono::seconds(3)), 0.1);
 }
 

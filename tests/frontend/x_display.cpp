@@ -2,17 +2,55 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <png.h>
-#include <signal.h>
-#include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <stdexcept>
-#include <thread>
 
 namespace frontend_test {
 namespace {
+
+// What Xlib reported on a connection since the last look; Xlib calls its handlers
+// with no way to say which object they belong to, so they are kept by connection.
+struct XTrouble {
+  std::vector<XErrorEvent> errors;
+  bool connectionLost = false;
+};
+std::map<Display*, XTrouble>& troubles() {
+  static std::map<Display*, XTrouble> all;
+  return all;
+}
+
+int recordError(Display* display, XErrorEvent* error) {
+  troubles()[display].errors.push_back(*error);
+  return 0;
+}
+
+// Xlib's default ends the process here, leaving the test's processes behind; the
+// connection is marked broken instead and every later call on it fails.
+int recordLostConnection(Display* display) {
+  troubles()[display].connectionLost = true;
+  return 0;
+}
+void stayAlive(Display* /*display*/, void* /*data*/) {}
+
+std::string describe(Display* display, const XErrorEvent& error) {
+  char text[256] = {};
+  XGetErrorText(display, error.error_code, text, sizeof text);
+  return std::string(text) + " (request " + std::to_string(error.request_code) + ", serial " +
+         std::to_string(error.serial) + ")";
+}
+
+// Windows come and go while the tree is walked (SDL opens and closes helper windows
+// as it starts): one that vanished between the look at its parent and at itself is
+// not there, no error.
+bool vanished(const XErrorEvent& error) {
+  return error.error_code == BadWindow || error.error_code == BadDrawable;
+}
 
 Window findTitled(Display* display, Window parent, const std::string& title) {
   Window root = 0, parentOut = 0;
@@ -36,27 +74,43 @@ Window findTitled(Display* display, Window parent, const std::string& title) {
   return found;
 }
 
-// Starts Xvfb on display `number`; it writes the number to the pipe once it is ready.
-// False when it could not (the number is taken, for instance).
-bool startXvfb(int number, int& server) {
+// Starts Xvfb on display `number`; it writes the number to its standard output once it
+// is ready. False when it could not (the number is taken, for instance).
+bool startXvfb(int number, std::optional<test_support::ChildProcess>& server) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return false;
-  server = fork();
-  if (server == 0) {
-    close(pipeFds[0]);
-    const std::string display = ":" + std::to_string(number), fd = std::to_string(pipeFds[1]);
-    execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
-           "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+  const std::string display = ":" + std::to_string(number);
+  server.emplace(test_support::ChildSetup{{"Xvfb", display, "-displayfd", "1", "-screen", "0",
+                                           "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                                          {},
+                                          -1,
+                                          pipeFds[1],
+                                          -1});
   close(pipeFds[1]);
-  char ready[32] = {};
-  const ssize_t length = read(pipeFds[0], ready, sizeof ready - 1);
+  // The number and its newline come in two writes; closing the pipe between them
+  // would make Xvfb give up.
+  std::string ready;
+  char buffer[32];
+  pollfd readable{pipeFds[0], POLLIN, 0};
+  const auto deadline = std::chrono::steady_clock::now() + test_support::kPatience;
+  while (ready.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    if (poll(&readable, 1, 100) <= 0) continue;
+    const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    ready.append(buffer, static_cast<std::size_t>(n));
+  }
   close(pipeFds[0]);
-  if (length > 0) return true;
-  waitpid(server, nullptr, 0);
-  server = -1;
+  const bool started = ready.find('\n') != std::string::npos;
+  if (started) return true;
+  server.reset();
   return false;
+}
+
+// Windows come and go while the tree is walked (SDL re-creates its window for the
+// renderer): a request on a vanished window fails quietly instead of Xlib's default of
+// ending the test process, which would leave farbcode and Xvfb running.
+int ignoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
 }
 
 }  // namespace
@@ -64,43 +118,68 @@ bool startXvfb(int number, int& server) {
 // Tests run side by side, so each picks display numbers of its own and tries the next
 // where one is taken.
 VirtualDisplay::VirtualDisplay() {
+  XSetErrorHandler(ignoreXError);
   for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
     const int number = 100 + (getpid() * 13 + attempt * 37) % 900;
     if (!startXvfb(number, server_)) continue;
     name_ = ":" + std::to_string(number);
     display_ = XOpenDisplay(name_.c_str());
-    if (display_ == nullptr) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-      server_ = -1;
-    }
+    if (display_ == nullptr) server_.reset();
   }
   if (display_ == nullptr) throw std::runtime_error("Xvfb did not start");
+  XSetErrorHandler(recordError);
+  XSetIOErrorHandler(recordLostConnection);
+  XSetIOErrorExitHandler(display_, stayAlive, nullptr);
 }
 
 VirtualDisplay::~VirtualDisplay() {
-  if (display_ != nullptr) XCloseDisplay(display_);
-  if (server_ > 0) {
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+  if (display_ != nullptr) {
+    XCloseDisplay(display_);
+    troubles().erase(display_);
   }
+  // Ended by a signal it handles, Xvfb removes its socket.
+  if (server_) server_->stop(std::chrono::seconds(10));
+}
+
+bool VirtualDisplay::usable(const char* what, bool (*expected)(const XErrorEvent&)) {
+  if (!broken_) XSync(display_, False);
+  XTrouble& trouble = troubles()[display_];
+  for (const XErrorEvent& error : trouble.errors) {
+    if (expected == nullptr || !expected(error)) {
+      ADD_FAILURE() << "X error while the test " << what << ": " << describe(display_, error);
+    }
+  }
+  trouble.errors.clear();
+  if (trouble.connectionLost && !broken_) {
+    ADD_FAILURE() << "the connection to the X server broke while the test " << what;
+    broken_ = true;
+  }
+  return !broken_;
 }
 
 Window VirtualDisplay::waitForWindow(const std::string& title) {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    if (const Window w = findTitled(display_, DefaultRootWindow(display_), title)) return w;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return 0;
+  Window found = 0;
+  test_support::waitUntil([&] {
+    if (broken_) return true;
+    found = findTitled(display_, DefaultRootWindow(display_), title);
+    if (!usable("looked for a window", vanished)) found = 0;
+    return found != 0;
+  });
+  return found;
 }
 
 Picture VirtualDisplay::windowPicture(Window window) {
   XWindowAttributes attributes;
   Picture picture;
-  if (XGetWindowAttributes(display_, window, &attributes) == 0) return picture;
+  if (broken_) return picture;
+  const Status got = XGetWindowAttributes(display_, window, &attributes);
+  if (!usable("asked for a window's size") || got == 0) return picture;
   XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (image == nullptr) return picture;
+  if (!usable("read a window's pixels") || image == nullptr) {
+    if (image != nullptr) XDestroyImage(image);
+    return picture;
+  }
   picture.width = attributes.width;
   picture.height = attributes.height;
   picture.rgb.reserve(static_cast<std::size_t>(picture.width * picture.height * 3));
@@ -117,6 +196,7 @@ Picture VirtualDisplay::windowPicture(Window window) {
 }
 
 void VirtualDisplay::closeWindow(Window window) {
+  if (broken_) return;
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -125,7 +205,27 @@ void VirtualDisplay::closeWindow(Window window) {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &event);
-  XFlush(display_);
+  usable("closed a window");
+}
+
+std::pair<int, int> VirtualDisplay::iconSize(Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+  // The first icon's width and height: the property's first two CARDINALs.
+  if (XGetWindowProperty(display_, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &items,
+                         &after, &data) != Success) {
+    return {0, 0};
+  }
+  std::pair<int, int> size{0, 0};
+  if (data != nullptr && format == 32 && items == 2) {
+    const auto* cardinals = reinterpret_cast<const unsigned long*>(data);
+    size = {static_cast<int>(cardinals[0]), static_cast<int>(cardinals[1])};
+  }
+  if (data != nullptr) XFree(data);
+  return size;
 }
 
 Picture readPng(const std::string& path) {

@@ -53,7 +53,7 @@ bool ScriptPlayer::playStep(pc::Machine& machine) {
       machine.mouse.move(token.dx, token.dy);
       return true;
     case KeyToken::Kind::click:
-      machine.mouse.setButtons(token.buttons);
+      machine.mouse.click(token.buttons);
       releasePending_ = true;
       return true;
     case KeyToken::Kind::wait:

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/sdl/display_probe.h"
+#include "frontend/sdl/x11_errors.h"
+#include "icon/icon.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
 #include "text/quoted.h"
@@ -51,11 +54,11 @@ Uint32 preferredFormat(SDL_Renderer* renderer) {
 }
 
 bool anyBlinkingCharacter(const pc::Machine& m) {
-  const int cells = m.vga.mode->textColumns * m.vga.mode->textRows;
-  const std::uint16_t base = pc::Machine::pageOffset(m.vga.visiblePage);
-  for (int cell = 0; cell < cells; ++cell) {
-    const auto offset = static_cast<std::uint16_t>(base + cell * 2 + 1);
-    if ((m.memory.read8(m.textSegment(), offset) & 0x80) != 0) return true;
+  const pc::TextPageView page = m.shownTextPage();
+  for (int row = 1; row <= m.vga.mode->textRows; ++row) {
+    for (int column = 1; column <= m.vga.mode->textColumns; ++column) {
+      if ((page.attribute(row, column) & 0x80) != 0) return true;
+    }
   }
   return false;
 }
@@ -69,32 +72,60 @@ bool showsNothing(const char* driver) {
          SDL_strcmp(driver, "dummy") == 0;
 }
 
+// The icon the desktop shows for the window; without it the window keeps SDL's default.
+void setWindowIcon(SDL_Window* window) {
+  pc::RgbaImage image = icon::drawIcon(64);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      image.bytes.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 // Video is counted per user: the last one out shuts SDL down.
 void quitVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+// Long enough for a desktop over a slow remote link, short enough that one that never
+// answers soon gives way to the terminal.
+constexpr std::chrono::seconds kDisplayAnswerLimit{5};
+
+// SDL is held to the driver whose display answered, so it connects nowhere else.
+void chooseVideoDriver() {
+  const std::string driver = answeringVideoDriver(kDisplayAnswerLimit);
+  if (driver == "x11") tolerateMessagesToClosedWindows();
+  if (!driver.empty())
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+}
+
 }  // namespace
 
 SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
   setDesktopHints();
+  chooseVideoDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
-  if (showsNothing(SDL_GetCurrentVideoDriver())) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (showsNothing(driver)) {
     quitVideo();
     throw std::runtime_error("kein Bildschirm für ein Fenster");
   }
   const int scale = initialScale();
-  window_ = SDL_CreateWindow("farbcode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(FARBCODE_DESKTOP_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kBaseWidth * scale, kBaseHeight * scale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (window_ == nullptr) {
     const std::runtime_error error = sdlError("kein Fenster");
     quitVideo();
     throw error;
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
+  // The renderer may re-create the window (for OpenGL), so the window is shown only
+  // after it, with its icon: the desktop sees one window, never one without an icon.
   createRenderer();
+  setWindowIcon(window_);
+  SDL_ShowWindow(window_);
   if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
 }

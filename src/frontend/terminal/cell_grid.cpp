@@ -20,14 +20,11 @@ int mostFrequent(const int (&counts)[16]) {
 }
 
 void textModeCells(const pc::Machine& m, CellGrid& grid) {
-  const std::uint16_t segment = m.textSegment();
-  const std::uint16_t base = pc::Machine::pageOffset(m.vga.visiblePage);
+  const pc::TextPageView page = m.shownTextPage();
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
-      const auto offset = static_cast<std::uint16_t>(base + (row * grid.columns + column) * 2);
-      const std::uint8_t character = m.memory.read8(segment, offset);
-      const std::uint8_t attribute =
-          m.memory.read8(segment, static_cast<std::uint16_t>(offset + 1));
+      const std::uint8_t character = page.character(row + 1, column + 1);
+      const std::uint8_t attribute = page.attribute(row + 1, column + 1);
       const pc::CellColours colours = pc::attributeColours(attribute, m.monochromeDisplay());
       TerminalCell& cell = grid.cells[static_cast<std::size_t>(row * grid.columns + column)];
       cell.character = pc::cp437ToUnicode(character);

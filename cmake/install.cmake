@@ -1,0 +1,36 @@
+# Where Debian programs live: the binary, its man page, the desktop entry and AppStream
+# metainfo, the icon theme drawn at build time, the copyright and changelog. Every
+# destination is relative, so CMAKE_INSTALL_PREFIX (also cmake --install --prefix) and
+# DESTDIR decide where it all ends up.
+set(FARBCODE_APP_ID org.farbcode.farbcode)
+set(dist_source ${PROJECT_SOURCE_DIR}/dist)
+set(dist_built ${CMAKE_BINARY_DIR}/dist)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+configure_file(${dist_source}/${FARBCODE_APP_ID}.desktop.in
+               ${dist_built}/${FARBCODE_APP_ID}.desktop @ONLY)
+configure_file(${dist_source}/${FARBCODE_APP_ID}.metainfo.xml.in
+               ${dist_built}/${FARBCODE_APP_ID}.metainfo.xml @ONLY)
+
+# The man page and the changelog go in gzip-compressed, without a time stamp.
+set(compressed)
+foreach(name farbcode.1 changelog)
+  add_custom_command(OUTPUT ${dist_built}/${name}.gz
+                     COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" gzip ${dist_source}/${name}
+                             ${dist_built}/${name}.gz
+                     DEPENDS ${dist_source}/${name}
+                     COMMENT "Compressing ${name}" VERBATIM)
+  list(APPEND compressed ${dist_built}/${name}.gz)
+endforeach()
+add_custom_target(farbcode_compressed_docs ALL DEPENDS ${compressed})
+
+install(TARGETS farbcode RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${dist_built}/farbcode.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${dist_built}/${FARBCODE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${dist_built}/${FARBCODE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(DIRECTORY ${FARBCODE_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
+install(FILES ${dist_source}/copyright ${dist_built}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs `make test` RUNS times (default 5) while stress-ng keeps every core busy, and
+# prints how long each run took. CORES=2 pins the runs and the load to two cores
+# (taskset) with JOBS=2. stress-ng is stopped however the script ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${RUNS:-5}
+pin=()
+if [ -n "${CORES:-}" ]; then
+  last=$((CORES - 1))
+  pin=(taskset -c "0-$last")
+  export JOBS=${JOBS:-$CORES}
+fi
+export JOBS=${JOBS:-$(nproc)}
+load=$("${pin[@]}" nproc)
+
+stress_pid=
+stop_stress() {
+  if [ -n "$stress_pid" ]; then
+    kill "$stress_pid" 2>/dev/null || true
+    wait "$stress_pid" 2>/dev/null || true
+    stress_pid=
+  fi
+}
+trap stop_stress EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+"${pin[@]}" stress-ng --cpu "$load" --quiet &
+stress_pid=$!
+echo "stress-ng --cpu $load running; make test $runs times with JOBS=$JOBS ${pin[*]}"
+
+logs=build-stress/$(date +%Y%m%d-%H%M%S)
+mkdir -p "$logs"
+times=()
+for run in $(seq 1 "$runs"); do
+  start=$(date +%s)
+  if ! "${pin[@]}" make --no-print-directory test >"$logs/run-$run.log" 2>&1; then
+    echo "run $run failed after $(($(date +%s) - start)) s; see $logs/run-$run.log:"
+    grep -E "\(Failed\)|\(Timeout\)|\*\*\*|error:" "$logs/run-$run.log" | head -20 || true
+    exit 1
+  fi
+  times+=("$(($(date +%s) - start))")
+  echo "run $run passed in ${times[-1]} s"
+done
+echo "all $runs runs passed; seconds per run: ${times[*]}"

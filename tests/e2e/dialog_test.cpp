@@ -1,0 +1,143 @@
+// `farbcode --dialog` as a user meets it: the library's dialogs on the text screen of
+// the headless frontend, over a drive C: built by the test; what they return on
+// standard output, Esc with a status of its own, and bad dialog options refused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "e2e/run_farbcode.h"
+#include "host_fixture.h"
+
+namespace {
+
+using e2e::runFarbcode;
+using host_testing::HostFixture;
+
+constexpr int kCancelled = 5;
+
+class DialogRun : public testing::Test {
+ protected:
+  DialogRun() { host.file("UTIL/a.txt").file("UTIL/b.bat").directory("UTIL/SUB").file("readme"); }
+  std::vector<std::string> files(const std::string& keys) const {
+    return {"--frontend", "headless",           "--dialog", "files",
+            "--drive-c",  host.root().string(), "--keys",   keys};
+  }
+  HostFixture host;
+};
+
+TEST_F(DialogRun, FilesPrintsTheChosenDosPath) {
+  const auto r = runFarbcode(files("Enter Down Down Enter"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "c:\\util\\a.txt\n");
+}
+
+TEST_F(DialogRun, AScriptedClickIsOneEnter) {
+  const auto r = runFarbcode(files("click:left Down Down click:left"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "c:\\util\\a.txt\n");
+}
+
+TEST_F(DialogRun, AResultThatCannotBeWrittenEndsWithTheCaptureStatus) {
+  const std::string command =
+      std::string(FARBCODE_BINARY) + " --frontend headless --dialog files --drive-c '" +
+      host.root().string() + "' --keys 'Enter Down Down Enter' >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 4) << "lost output is not success";
+}
+
+TEST_F(DialogRun, FilesWithHostPathPrintsTheHostFile) {
+  auto args = files("Enter Down Down Enter");
+  args.push_back("--host-path");
+  const auto r = runFarbcode(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, (host.root() / "UTIL" / "a.txt").string() + "\n");
+}
+
+TEST_F(DialogRun, EscIsACancelledDialog) {
+  const auto r = runFarbcode(files("Down Esc"));
+  EXPECT_EQ(r.status, kCancelled) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(DialogRun, TheDialogIsSeenInTheTextDump) {
+  auto args = files("Enter");
+  args.push_back("--dump-text");
+  const auto r = runFarbcode(args);
+  EXPECT_EQ(r.status, 3) << "the keys ran out while the dialog waited";
+  EXPECT_NE(r.row(4).find("═ C:\\UTIL ═"), std::string::npos) << r.out;
+  EXPECT_EQ(r.row(5).rfind("     ║  ..           │ ", 0), 0u) << r.row(5);
+  EXPECT_EQ(r.row(6).rfind("     ║  SUB          │ ", 0), 0u) << r.row(6);
+  EXPECT_EQ(r.row(7).rfind("     ║  a.txt        │ ", 0), 0u) << r.row(7);
+}
+
+TEST_F(DialogRun, TheDriveRootIsTheDirectoryGiven) {
+  const auto r = runFarbcode({"--frontend", "headless", "--dialog", "files", "--drive-c",
+                              (host.root() / "UTIL").string(), "--keys", "\"a\" Enter"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "c:\\a.txt\n") << "the drive's root is the directory given";
+}
+
+TEST(DialogForm, PrintsItsValuesOrIsCancelled) {
+  const auto done = runFarbcode(
+      {"--frontend", "headless", "--dialog", "form", "--keys", "Down Ctrl+Y \"2,2 kOhm\" F10"});
+  EXPECT_EQ(done.status, 0) << done.err;
+  EXPECT_EQ(done.out, "Bauteil=Widerstand\nWert=2,2 kOhm\nToleranz=5 %\n");
+  const auto cancelled =
+      runFarbcode({"--frontend", "headless", "--dialog", "form", "--keys", "Esc"});
+  EXPECT_EQ(cancelled.status, kCancelled);
+  EXPECT_EQ(cancelled.out, "");
+}
+
+TEST(DialogInput, TheTextsComeFromTheCommandLine) {
+  const std::vector<std::string> base = {"--frontend", "headless", "--dialog", "input",
+                                         "--title",    " Frage ",  "--line",   " Größe? ",
+                                         "--prompt",   "Wert",     "--answer", "alt"};
+  auto typed = base;
+  typed.insert(typed.end(), {"--keys", "End \"ü\" Enter"});
+  const auto r = runFarbcode(typed);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "altü\n");
+  auto shown = base;
+  shown.insert(shown.end(), {"--dump-text"});
+  const auto seen = runFarbcode(shown);
+  EXPECT_EQ(seen.status, 3);
+  EXPECT_NE(seen.out.find(" Frage "), std::string::npos);
+  EXPECT_NE(seen.out.find(" Größe? "), std::string::npos);
+  EXPECT_NE(seen.out.find("Wert"), std::string::npos);
+  auto cancelled = base;
+  cancelled.insert(cancelled.end(), {"--keys", "Esc"});
+  EXPECT_EQ(runFarbcode(cancelled).status, kCancelled);
+}
+
+TEST(DialogMessage, ClosesOnAnyKey) {
+  const auto r = runFarbcode({"--frontend", "headless", "--dialog", "message", "--line", " Hallo ",
+                              "--keys", "x", "--dump-text"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("Hallo"), std::string::npos) << "the box is gone at the end";
+}
+
+TEST(DialogOptions, AreCheckedBeforeAnythingRuns) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--dialog", "files", "--drive-c", "/no/such/directory"}, "--drive-c"},
+      {{"--dialog", "form", "--host-path"}, "--host-path"},
+      {{"--dialog", "message", "--line", std::string(71, 'x')}, "--line"},
+      {{"--dialog", "input", "--prompt", "日本"}, "--prompt"},
+      {{"--dialog", "menu"}, "--dialog"},
+  };
+  for (const Case& c : cases) {
+    auto args = c.args;
+    args.insert(args.begin(), {"--frontend", "headless"});
+    const auto r = runFarbcode(args);
+    EXPECT_EQ(r.status, 2) << c.mentions;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << c.mentions;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// A display that takes connections and never says a word, as a hung X server or a
+// stale forwarded display does, and the environment that points a program at it.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace frontend_test {
+
+enum class SilentKind { xUnixSocket, xTcp, wayland };
+// For test names and messages.
+const char* nameOf(SilentKind kind);
+inline void PrintTo(SilentKind kind, std::ostream* out) {
+  *out << nameOf(kind);
+}
+
+class SilentDisplay {
+ public:
+  explicit SilentDisplay(SilentKind kind);  // throws std::runtime_error
+  ~SilentDisplay();
+  SilentDisplay(const SilentDisplay&) = delete;
+  SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+  // Settings ("NAME=value", "NAME=" to remove) that make it the only display there is.
+  const std::vector<std::string>& environment() const { return environment_; }
+
+ private:
+  void listenOnX11Socket();
+  void listenOnTcp();
+  void listenForWayland();
+
+  int listener_ = -1;
+  std::string socketPath_;  // the socket file this object made, if any
+  std::string directory_;   // the runtime directory this object made, if any
+  std::vector<std::string> environment_;
+};
+
+}  // namespace frontend_test
