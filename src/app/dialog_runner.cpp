@@ -7,6 +7,7 @@
 #include "display/display.h"
 #include "pc/cp437.h"
 #include "pc/failure.h"
+#include "text/quoted.h"
 #include "tstdlib/TSTDLIB.h"
 #include "tstdlib/file_select_dialog.h"
 #include "tstdlib/form_dialog.h"
@@ -48,17 +49,7 @@ std::string utf8Line(const std::string& cp437Text) {
 std::string hostPathLine(const std::filesystem::path& path) {
   const std::string bytes = path.string();
   if (isatty(STDOUT_FILENO) == 0) return bytes + "\n";
-  std::string shown;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789abcdef";
-      shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
-    } else {
-      shown += c;
-    }
-  }
-  return shown + "\n";
+  return txt::escaped(bytes, bytes.size()) + "\n";  // uncut: it is the answer
 }
 
 void prepareScreen() {

@@ -1,11 +1,13 @@
 // A message that repeats what came from outside (an argument, an environment variable)
 // shows it short, with control bytes as visible escapes: nothing reaches the user's
 // terminal as a control sequence.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
 
 #include "e2e/run_farbcode.h"
+#include "host_fixture.h"
 
 namespace {
 
@@ -49,19 +51,50 @@ INSTANTIATE_TEST_SUITE_P(
                     Echo{{"\x1b]0;x\a"}, "\\x1b]0;x\\x07"},
                     Echo{{"--frontend", "\x1b[2J"}, "\\x1b[2J"}, Echo{{kHuge}, "aaaa…"}));
 
-// The terminal frontend names the TERM it does not know; standard output is a
-// terminal (a pty), as the terminal frontend requires.
-TEST(EchoedInput, AnUnknownTerminalTypeIsEscaped) {
+// A run of farbcode started by `wrapper` with standard output on a terminal (a pty);
+// `out` gets what it wrote there, `err` its messages.
+struct TerminalRun {
+  e2e::RunResult result;
+  std::string out;
+};
+
+TerminalRun runOnATerminal(std::vector<std::string> wrapper, const std::vector<std::string>& args) {
+  TerminalRun run;
   int master = -1;
   int slave = -1;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  const std::string tty = ttyname(slave);
-  const auto r =
-      e2e::runFarbcodeThrough({"env", "TERM=\x1b]0;x\a", "sh", "-c", "exec \"$0\" \"$@\" >" + tty},
-                              {"--frontend", "terminal"});
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return run;
+  wrapper.insert(wrapper.end(), {"sh", "-c", std::string("exec \"$0\" \"$@\" >") + ttyname(slave)});
+  run.result = e2e::runFarbcodeThrough(wrapper, args);
   close(slave);
+  fcntl(master, F_SETFL, O_NONBLOCK);  // the run has ended: read what it left
+  char buffer[4096];
+  for (ssize_t n = 0; (n = read(master, buffer, sizeof buffer)) > 0;) {
+    run.out.append(buffer, static_cast<std::size_t>(n));
+  }
   close(master);
-  expectEscapedAndShort(r, "'\\x1b]0;x\\x07'");
+  return run;
+}
+
+// The terminal frontend names the TERM it does not know.
+TEST(EchoedInput, AnUnknownTerminalTypeIsEscaped) {
+  const TerminalRun run = runOnATerminal({"env", "TERM=\x1b]0;x\a"}, {"--frontend", "terminal"});
+  expectEscapedAndShort(run.result, "'\\x1b]0;x\\x07'");
+}
+
+// The file dialog's host path goes to a terminal whole, but with its control
+// characters as escapes (into a pipe it goes unchanged).
+TEST(EchoedInput, AHostPathOnATerminalIsEscaped) {
+  host_testing::HostFixture host;
+  const std::string drive =
+      "drive\x1b]0;x\a\xc2\x9b"
+      "2J";
+  host.file(drive + "/UTIL/a.txt").file(drive + "/UTIL/b.bat").directory(drive + "/UTIL/SUB");
+  const TerminalRun run = runOnATerminal(
+      {}, {"--frontend", "headless", "--dialog", "files", "--drive-c",
+           (host.root() / drive).string(), "--keys", "Enter Down Down Enter", "--host-path"});
+  EXPECT_EQ(run.result.status, 0) << run.result.err;
+  EXPECT_NE(run.out.find("drive\\x1b]0;x\\x07\\u009b2J/UTIL/a.txt"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find_first_of("\x1b\x07\x9b"), std::string::npos) << run.out;
 }
 
 }  // namespace
