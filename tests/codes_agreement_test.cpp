@@ -283,6 +283,27 @@ void choose(const ScreenCase& c, const ReadRings& read, std::size_t ring, Expect
   }
 }
 
+// A colour the screen does not offer on a ring is refused there, every other ring
+// standing on its first colour.
+void expectUnofferedColoursRefused(const ScreenCase& c, const ReadRings& read) {
+  std::vector<codes::Colour> firsts;
+  for (const auto& ring : read.rings) firsts.push_back(colourOf(*ring.front().entry));
+  EXPECT_NO_THROW(codes::readAsScreen(c.kind, firsts));
+  for (std::size_t ring = 0; ring < read.rings.size(); ++ring) {
+    for (int k = 0; k <= static_cast<int>(codes::Colour::violetBrown); ++k) {
+      const auto colour = static_cast<codes::Colour>(k);
+      const bool offered =
+          std::any_of(read.rings[ring].begin(), read.rings[ring].end(),
+                      [&](const Offered& o) { return colourOf(*o.entry) == colour; });
+      if (offered) continue;
+      auto bands = firsts;
+      bands[ring] = colour;
+      EXPECT_THROW(codes::readAsScreen(c.kind, bands), codes::CodeError)
+          << "ring " << ring << " " << codes::germanName(colour);
+    }
+  }
+}
+
 TEST(DecodeKindAgreesWithTheProgram, EveryRingCombinationOfEveryScreen) {
   for (const ScreenCase& c : screenCases()) {
     SCOPED_TRACE(codes::kindName(c.kind));
@@ -312,31 +333,7 @@ TEST(DecodeKindAgreesWithTheProgram, EveryRingCombinationOfEveryScreen) {
     for (const auto& ring : read.rings) expected *= ring.size();
     EXPECT_EQ(combinations, expected);
     EXPECT_GT(combinations, 0U);
-  }
-}
-
-// A colour the screen does not offer on a ring is refused there, every other ring
-// standing on its first colour.
-TEST(DecodeKindAgreesWithTheProgram, EveryColourAScreenDoesNotOfferIsRefused) {
-  for (const ScreenCase& c : screenCases()) {
-    SCOPED_TRACE(codes::kindName(c.kind));
-    const ReadRings read = readRings(c);
-    std::vector<codes::Colour> firsts;
-    for (const auto& ring : read.rings) firsts.push_back(colourOf(*ring.front().entry));
-    EXPECT_NO_THROW(codes::readAsScreen(c.kind, firsts));
-    for (std::size_t ring = 0; ring < read.rings.size(); ++ring) {
-      for (int k = 0; k <= static_cast<int>(codes::Colour::violetBrown); ++k) {
-        const auto colour = static_cast<codes::Colour>(k);
-        const bool offered =
-            std::any_of(read.rings[ring].begin(), read.rings[ring].end(),
-                        [&](const Offered& o) { return colourOf(*o.entry) == colour; });
-        if (offered) continue;
-        auto bands = firsts;
-        bands[ring] = colour;
-        EXPECT_THROW(codes::readAsScreen(c.kind, bands), codes::CodeError)
-            << "ring " << ring << " " << codes::germanName(colour);
-      }
-    }
+    expectUnofferedColoursRefused(c, read);
   }
 }
 
