@@ -104,53 +104,54 @@ std::string nanofaradLine(float number, float multiplier) {
 std::vector<ScreenCase> screenCases() {
   initColourTables();
   const auto digits = fromEntryOne(digitTable);
-  const ScreenRing capA = {18, Role::digit, digits}, capB = {20, Role::digit, digits};
+  const ScreenRing a = {18, Role::digit, digits}, b = {20, Role::digit, digits};
+  const ScreenRing multiplier = {22, Role::value, fromEntryOne(multiplierTable)};
+  const ScreenRing tolerance = {24, Role::tolerance, fromEntryOne(toleranceTable)};
   const ScreenRing capC = {22, Role::value, fromEntryOne(capMultiplierTable)};
   const ScreenRing capD = {24, Role::capTolerance, fromEntryOne(capToleranceTable)};
-  const ScreenRing resistorRings[] = {{18, Role::digit, digits},
-                                      {20, Role::digit, digits},
-                                      {22, Role::value, fromEntryOne(multiplierTable)},
-                                      {24, Role::tolerance, fromEntryOne(toleranceTable)}};
-  std::vector<ScreenRing> precisionRings = {{16, Role::digit, digits}};
-  precisionRings.insert(precisionRings.end(), std::begin(resistorRings), std::end(resistorRings));
+  const ScreenRing hundreds = {16, Role::digit, digits};
   return {
       {codes::Kind::resistor,
        standardResistorScreen,
        kResistorFamily,
-       {std::begin(resistorRings), std::end(resistorRings)},
+       {a, b, multiplier, tolerance},
        26,
        resistanceLine},
-      {codes::Kind::precision, precisionResistorScreen, kResistorFamily, precisionRings, 26,
+      {codes::Kind::precision,
+       precisionResistorScreen,
+       kResistorFamily,
+       {hundreds, a, b, multiplier, tolerance},
+       26,
        resistanceLine},
       {codes::Kind::ntc,
        ntcResistorScreen,
        kResistorFamily,
-       {std::begin(resistorRings), std::end(resistorRings)},
+       {a, b, multiplier, tolerance},
        26,
        resistanceLine},
       {codes::Kind::tubular4,
        tubularFourRingScreen,
        kCapacitorFamily,
-       {capA, capB, capC, capD},
+       {a, b, capC, capD},
        26,
        picofaradLine},
       {codes::Kind::tubular5,
        tubularFiveRingScreen,
        kCapacitorFamily,
-       {{16, Role::tempco, fromEntryOne(tempCoefficientTable)}, capA, capB, capC, capD},
+       {{16, Role::tempco, fromEntryOne(tempCoefficientTable)}, a, b, capC, capD},
        26,
        picofaradLine},
       {codes::Kind::fivecolour,
        fiveColourScreen,
        kCapacitorFamily,
-       {capA, capB, capC, capD, {26, Role::voltage, fromEntryOne(voltageTable)}},
+       {a, b, capC, capD, {26, Role::voltage, fromEntryOne(voltageTable)}},
        28,
        picofaradLine},
       {codes::Kind::tantalum,
        tantalumScreen,
        kCapacitorFamily,
-       {capA,
-        capB,
+       {a,
+        b,
         {22, Role::value, fromEntryOne(tantalumMultiplierTable)},
         {24, Role::voltage, fromEntryOne(tantalumVoltageTable)}},
        26,
@@ -219,22 +220,31 @@ struct ReadRings {
   std::vector<Offered> percentForm;  // the tolerance ring's cycle above 10 pF
 };
 
+// The capacitance with each ring before `ring` on the entry of its cycle that `at` names.
+float capacitanceAt(const ScreenCase& c, const ReadRings& read, const std::vector<int>& at) {
+  float number = 0, capacitance = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const float value = read.rings[i].at(static_cast<std::size_t>(at[i])).entry->value;
+    if (c.rings[i].role == Role::digit) number = number * 10 + value;
+    if (c.rings[i].role == Role::value) capacitance = number * value;
+  }
+  return capacitance;
+}
+
 ReadRings readRings(const ScreenCase& c) {
   ReadRings read;
   for (std::size_t ring = 0; ring < c.rings.size(); ++ring) {
-    read.rings.push_back(ringCycle(c, ring, std::vector<int>(ring, 0)));
+    const std::vector<int> firsts(ring, 0);
+    read.rings.push_back(ringCycle(c, ring, firsts));
     if (c.rings[ring].role != Role::capTolerance) continue;
     std::vector<int> eleven;
     for (std::size_t i = 0; i < ring; ++i) eleven.push_back(c.rings[i].role == Role::digit);
     read.percentForm = ringCycle(c, ring, eleven);
-    // The two states lie on either side of the forms' boundary.
-    float number = 0, capacitance = 0;
-    for (std::size_t i = 0; i < ring; ++i) {
-      const float value = read.rings[i].at(static_cast<std::size_t>(eleven[i])).entry->value;
-      if (c.rings[i].role == Role::digit) number = number * 10 + value;
-      if (c.rings[i].role == Role::value) capacitance = number * value;
-    }
-    EXPECT_FALSE(toleranceInPicofarad(capacitance)) << capacitance;
+    // The two readings lie on either side of the forms' boundary, in the same order.
+    EXPECT_TRUE(toleranceInPicofarad(capacitanceAt(c, read, firsts)));
+    EXPECT_FALSE(toleranceInPicofarad(capacitanceAt(c, read, eleven)));
+    const auto sameEntry = [](const Offered& x, const Offered& y) { return x.entry == y.entry; };
+    EXPECT_TRUE(std::ranges::equal(read.rings[ring], read.percentForm, sameEntry));
   }
   return read;
 }
@@ -243,7 +253,7 @@ ReadRings readRings(const ScreenCase& c) {
 struct Expected {
   float number = 0;
   float quantity = 0;
-  codes::ScreenReading reading;
+  codes::ScreenReading reading;  // its value is the whole value line, "4.70 kOhm"
   std::vector<codes::Colour> bands;
 };
 
