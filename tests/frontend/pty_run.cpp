@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -26,8 +27,12 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term) {
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(terminal, F_SETFD, FD_CLOEXEC);
   try {
-    process_.emplace(test_support::ChildSetup{
-        {binary, "--frontend", "terminal"}, {"TERM=" + term, "ESCDELAY="}, terminal, terminal, terminal, true});
+    process_.emplace(test_support::ChildSetup{{binary, "--frontend", "terminal"},
+                                              {"TERM=" + term, "ESCDELAY="},
+                                              terminal,
+                                              terminal,
+                                              terminal,
+                                              true});
   } catch (...) {
     close(terminal);
     close(master_);
@@ -68,9 +73,19 @@ long PtyRun::bytesAfterTyping(const std::string& keys) {
 }
 
 long PtyRun::bytesAfterTypingApart(const std::vector<std::string>& pieces,
-                                   std::chrono::milliseconds pause) {
+                                   std::chrono::milliseconds pause,
+                                   std::chrono::milliseconds& longestGap) {
+  using Clock = std::chrono::steady_clock;
+  longestGap = std::chrono::milliseconds(0);
+  std::optional<Clock::time_point> lastWritten;
   for (const std::string& piece : pieces) {
+    const auto before = Clock::now();
+    if (lastWritten) {
+      longestGap =
+          std::max(longestGap, std::chrono::ceil<std::chrono::milliseconds>(before - *lastWritten));
+    }
     if (write(master_, piece.data(), piece.size()) < 0) return -1;
+    lastWritten = Clock::now();
     std::this_thread::sleep_for(pause);
   }
   return bytesUntilQuiet();

@@ -23,9 +23,11 @@ class PtyRun {
   // Types `keys` (as the terminal sends them), then counts as bytesUntilQuiet.
   long bytesAfterTyping(const std::string& keys);
   // Types the pieces with a pause after each, as a slow link delivers them, then
-  // counts as bytesUntilQuiet.
+  // counts as bytesUntilQuiet. `longestGap` is the longest time that really passed
+  // between two pieces: on a busy machine a pause may last longer than asked.
   long bytesAfterTypingApart(const std::vector<std::string>& pieces,
-                             std::chrono::milliseconds pause);
+                             std::chrono::milliseconds pause,
+                             std::chrono::milliseconds& longestGap);
   // Whether the program has not ended yet.
   bool running();
 

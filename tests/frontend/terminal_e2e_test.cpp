@@ -223,14 +223,23 @@ TEST(Terminal, WritesOnlyWhatChanged) {
 // Over a slow link the bytes of a key may come apart: Up whose "[A" comes 40 ms after
 // its Esc is still Up, so on a ring screen it steps the colour instead of ending the
 // program as Esc would.
+// The parted key counts only where the gap really stayed well below the escape delay
+// (100 ms); a machine too busy for that gets a few more tries.
 TEST(Terminal, AKeyWhoseBytesComeApartIsOneKey) {
-  PtyRun run(FARBCODE_BINARY, "xterm-256color");
-  ASSERT_GT(run.bytesUntilQuiet(), 0) << "the title screen";
-  run.bytesAfterTyping(" ");   // the menu
-  run.bytesAfterTyping("\r");  // a ring screen
-  const long ringStep = run.bytesAfterTypingApart({"\x1b", "[A"}, std::chrono::milliseconds(40));
-  EXPECT_TRUE(run.running()) << "the parted Up was read as Esc";
-  EXPECT_GT(ringStep, 0) << "the ring stepped";
+  constexpr std::chrono::milliseconds kGap{40}, kLongestFairGap{80};
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    PtyRun run(FARBCODE_BINARY, "xterm-256color");
+    ASSERT_GT(run.bytesUntilQuiet(), 0) << "the title screen";
+    run.bytesAfterTyping(" ");   // the menu
+    run.bytesAfterTyping("\r");  // a ring screen
+    std::chrono::milliseconds gap{};
+    const long ringStep = run.bytesAfterTypingApart({"\x1b", "[A"}, kGap, gap);
+    if (gap > kLongestFairGap) continue;
+    EXPECT_TRUE(run.running()) << "the Up parted by " << gap.count() << " ms was read as Esc";
+    EXPECT_GT(ringStep, 0) << "the ring stepped";
+    return;
+  }
+  GTEST_SKIP() << "the machine never kept the gap below " << kLongestFairGap.count() << " ms";
 }
 
 TEST(Terminal, WaitingForAKeyUsesNoCpu) {
