@@ -62,11 +62,6 @@ sanitize: test-deps
 	ctest --preset sanitize -j $(JOBS)
 
 # `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
-stress-test: deps
-	@scripts/deps.sh $(STRESS_PACKAGES)
-	scripts/stress-test.sh
-
-# `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
 stress-test: test-deps
 	@scripts/deps.sh $(STRESS_PACKAGES)
 	scripts/stress-test.sh

@@ -2,9 +2,7 @@
 // refused with a message naming what is wrong and status 2, before anything runs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "e2e/run_farbcode.h"
@@ -33,11 +31,8 @@ TEST(CommandLine, HelpAndVersionSucceed) {
 // Help and version that cannot be written (a full disk) are no success.
 TEST(CommandLine, HelpOnAFullDiskFails) {
   for (const char* option : {"--help", "--version"}) {
-    const std::string command =
-        std::string("timeout 10 ") + FARBCODE_BINARY + " " + option + " >/dev/full 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << option;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+    const auto r = e2e::runFarbcodeThrough(e2e::kOutputOnAFullDisk, {option});
+    EXPECT_EQ(r.status, 1) << option << ": " << r.err;
   }
 }
 

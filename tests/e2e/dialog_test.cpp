@@ -2,9 +2,6 @@
 // the headless frontend, over a drive C: built by the test; what they return on
 // standard output, Esc with a status of its own, and bad dialog options refused.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 
 #include "e2e/run_farbcode.h"
 #include "host_fixture.h"
@@ -39,12 +36,8 @@ TEST_F(DialogRun, AScriptedClickIsOneEnter) {
 }
 
 TEST_F(DialogRun, AResultThatCannotBeWrittenEndsWithTheCaptureStatus) {
-  const std::string command =
-      std::string(FARBCODE_BINARY) + " --frontend headless --dialog files --drive-c '" +
-      host.root().string() + "' --keys 'Enter Down Down Enter' >/dev/full 2>/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 4) << "lost output is not success";
+  const auto r = e2e::runFarbcodeThrough(e2e::kOutputOnAFullDisk, files("Enter Down Down Enter"));
+  EXPECT_EQ(r.status, 4) << "lost output is not success: " << r.err;
 }
 
 TEST_F(DialogRun, FilesWithHostPathPrintsTheHostFile) {

@@ -3,17 +3,15 @@
 // one, and a message about bad input repeats it short and without control bytes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "e2e/run_farbcode.h"
-
-extern char** environ;
+#include "support/child_process.h"
 
 namespace {
 
@@ -76,28 +74,13 @@ TEST_F(KeyInput, AMessageRepeatsBadInputShortAndEscaped) {
   }
 }
 
-// The environment for a child whose memory is measured: under the address sanitizer,
-// freed memory is not held back in quarantine, so that the peak is what farbcode holds.
-std::vector<std::string> measuredEnvironment() {
-  std::vector<std::string> environment;
-  std::string sanitizer = "ASAN_OPTIONS=";
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string setting = *entry;
-    if (setting.starts_with(sanitizer)) {
-      sanitizer = setting + ":";
-    } else {
-      environment.push_back(setting);
-    }
-  }
-  environment.push_back(sanitizer + "quarantine_size_mb=0");
-  return environment;
-}
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
+// Under the address sanitizer, freed memory is not held back in quarantine, so that
+// the peak of a child whose memory is measured is what farbcode holds.
+std::string measuredSanitizerOptions() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const std::string before =
+      options != nullptr && *options != '\0' ? std::string(options) + ":" : "";
+  return "ASAN_OPTIONS=" + before + "quarantine_size_mb=0";
 }
 
 struct ChildRun {
@@ -114,24 +97,20 @@ ChildRun runFromPipe(const std::vector<std::string>& args, const std::string& in
   const bool written =
       write(pipeEnds[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
   close(pipeEnds[1]);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const int discarded = open("/dev/null", O_WRONLY | O_CLOEXEC);
   std::vector<std::string> argv{FARBCODE_BINARY};
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<std::string> environment = measuredEnvironment();
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointersTo(argv).data(),
-                                  pointersTo(environment).data());
-  posix_spawn_file_actions_destroy(&actions);
+  std::optional<test_support::ChildProcess> farbcode;
+  if (written && discarded >= 0) {
+    farbcode.emplace(test_support::ChildSetup{
+        argv, {measuredSanitizerOptions()}, pipeEnds[0], discarded, discarded});
+  }
   close(pipeEnds[0]);
-  if (spawned != 0 || !written) return {};
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return {};
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss};
+  if (discarded >= 0) close(discarded);
+  if (!farbcode) return {};
+  const std::optional<int> status = farbcode->waitForExit(e2e::kRunLimit);
+  if (!status) return {};
+  return {*status, farbcode->peakKilobytes()};
 }
 
 TEST_F(KeyInput, AKeysFileMayBeAPipe) {

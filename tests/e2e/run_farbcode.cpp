@@ -13,10 +13,6 @@
 namespace e2e {
 namespace {
 
-// Long sessions under the sanitizers on a busy machine take a while; a run that has
-// not ended by then is killed and counts as failed.
-constexpr std::chrono::minutes kRunLimit{4};
-
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;

@@ -1,9 +1,14 @@
 #pragma once
 // Runs the real farbcode binary with arguments and collects what it printed.
+#include <chrono>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// Long sessions under the sanitizers on a busy machine take a while; a run that has
+// not ended by then is killed and counts as failed.
+inline constexpr std::chrono::minutes kRunLimit{4};
 
 struct RunResult {
   int status = -1;  // exit status, or 128 + signal number; -1 if killed for taking too long
@@ -19,6 +24,10 @@ RunResult runFarbcode(const std::vector<std::string>& args, const std::string& s
 RunResult runFarbcodeThrough(const std::vector<std::string>& wrapper,
                              const std::vector<std::string>& args,
                              const std::string& stdinText = "");
+
+// A shell that runs farbcode (and `args`) with its standard output on a full disk.
+inline const std::vector<std::string> kOutputOnAFullDisk{"sh", "-c",
+                                                         "exec \"$0\" \"$@\" >/dev/full"};
 
 // A fresh temporary directory for files a run writes.
 std::string temporaryDirectory();

@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "e2e/run_farbcode.h"
-
-extern char** environ;
+#include "support/child_process.h"
 
 namespace {
 
@@ -98,35 +94,20 @@ struct Output {
   std::string text;
 };
 
-// Runs farbcode with standard output on `stdoutFd` and `extraEnv` added to the
-// environment; reads `readFd` (if any) until the program closes it.
+// Runs farbcode with standard output on `stdoutFd` (closed here), without the
+// colour settings of the test's environment but with `settings` ("NAME=value", an
+// empty value kept as such); reads `readFd` (if any) until the program closes it.
 Output runWithStdout(const std::vector<std::string>& args, int stdoutFd, int readFd,
-                     const std::vector<std::string>& extraEnv) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "NO_COLOR=", 9) != 0 && std::strncmp(*e, "COLORTERM=", 10) != 0)
-      env.push_back(*e);
-  }
-  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> cenv;
-  for (std::string& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-  std::vector<std::string> argv{FARBCODE_BINARY};
+                     const std::vector<std::string>& settings) {
+  // The settings go through env: ChildSetup takes "NAME=" as removing the variable.
+  std::vector<std::string> argv{"env"};
+  argv.insert(argv.end(), settings.begin(), settings.end());
+  argv.push_back(FARBCODE_BINARY);
   argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (std::string& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-  if (readFd >= 0) posix_spawn_file_actions_addclose(&actions, readFd);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
-  posix_spawn_file_actions_destroy(&actions);
+  test_support::ChildProcess farbcode({argv, {"NO_COLOR=", "COLORTERM="}, -1, stdoutFd, -1});
   close(stdoutFd);
   Output out;
-  if (spawned != 0) return out;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + test_support::kPatience;
   while (readFd >= 0 && std::chrono::steady_clock::now() < deadline) {
     pollfd p{readFd, POLLIN, 0};
     if (poll(&p, 1, 200) <= 0) continue;
@@ -136,9 +117,7 @@ Output runWithStdout(const std::vector<std::string>& args, int stdoutFd, int rea
     out.text.append(buffer, static_cast<std::size_t>(n));
   }
   if (readFd >= 0) close(readFd);
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  out.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  out.status = farbcode.waitForExit(test_support::kPatience).value_or(-1);
   return out;
 }
 
@@ -164,7 +143,7 @@ TEST(SubcommandRuns, SwatchesOnlyOnATerminalWithoutNoColor) {
 }
 
 TEST(SubcommandRuns, AFailedWriteIsAFailure) {
-  const int full = open("/dev/full", O_WRONLY);
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
   const Output r = runWithStdout({"decode", "gelb", "violett", "rot", "gold"}, full, -1, {});
   EXPECT_EQ(r.status, 1);

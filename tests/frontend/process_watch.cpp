@@ -50,6 +50,11 @@ char processState(int pid) {
   return fields.empty() || fields[0].empty() ? '?' : fields[0][0];
 }
 
+int sessionOf(int pid) {
+  const std::vector<std::string> fields = statFields(pid);  // state, ppid, pgrp, session
+  return fields.size() < 4 ? -1 : std::stoi(fields[3]);
+}
+
 double cpuSecondsOver(int pid, std::chrono::seconds span) {
   const double before = cpuSeconds(pid);
   std::this_thread::sleep_for(span);

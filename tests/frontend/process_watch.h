@@ -16,6 +16,8 @@ bool waitForFile(const std::string& path);
 // The process's state letter from /proc (R running or ready, S sleeping, ...), '?' if
 // it is gone.
 char processState(int pid);
+// The session the process belongs to, -1 if it is gone.
+int sessionOf(int pid);
 // The CPU time (user + system) the process used over the next `span`.
 double cpuSecondsOver(int pid, std::chrono::seconds span);
 

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "process_watch.h"
 #include "program_keys.h"
@@ -249,15 +248,10 @@ TEST(Terminal, WaitingForAKeyUsesNoCpu) {
   EXPECT_LT(used, 0.1);
 }
 
-// Polls `condition` until it holds, for up to 10 s.
+// Polls `condition` until it holds, as long as a busy machine may need.
 template <typename Condition>
 bool eventually(Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
+  return test_support::waitUntil(condition, test_support::kPatience, std::chrono::milliseconds(50));
 }
 
 constexpr const char* kPrompt = "farbcode-test$";

@@ -1,9 +1,13 @@
 #include "tmux_session.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -38,10 +42,27 @@ TmuxSession::TmuxSession(const std::string& command, int width, int height)
 }
 
 TmuxSession::~TmuxSession() {
+  killPaneSessions();
   tmux("kill-server");
   server_.reset();
   unlink(socket_.c_str());
   rmdir(dir_.c_str());
+}
+
+// tmux runs each pane's command in a session of its own, out of reach of the server's
+// process group: a job stopped there (Ctrl+Z) would outlive the server, so all of it
+// is killed first.
+void TmuxSession::killPaneSessions() const {
+  std::set<int> sessions;
+  std::istringstream pids(tmux("list-panes -a -F '#{pane_pid}'"));
+  for (int pid; pids >> pid;) sessions.insert(pid);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int pid = std::stoi(name);
+    if (sessions.count(sessionOf(pid)) != 0) kill(pid, SIGKILL);
+  }
 }
 
 bool TmuxSession::serverAnswers() const {

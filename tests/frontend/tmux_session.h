@@ -30,6 +30,7 @@ class TmuxSession {
  private:
   std::string tmux(const std::string& arguments) const;
   bool serverAnswers() const;
+  void killPaneSessions() const;
 
   std::string dir_;
   std::string socket_;

@@ -12,9 +12,9 @@ struct CommandResult {
   std::string err;
 };
 
-// Runs `argv` (looked up in PATH) with extra environment settings ("NAME=value") and
-// standard input from /dev/null. A run longer than `timeoutSeconds` is killed with
-// its whole process group.
+// Runs `argv` (looked up in PATH) with environment changes ("NAME=value", or "NAME="
+// to remove one) and standard input from /dev/null. It dies with the test, and a run
+// longer than `timeoutSeconds` is killed with its whole process group.
 CommandResult runCommand(const std::vector<std::string>& argv,
                          const std::vector<std::string>& environment = {},
                          int timeoutSeconds = 120);

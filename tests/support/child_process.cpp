@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,7 +94,7 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds limit) {
   if (!ended) return std::nullopt;
   // The unreaped child still holds its group id: whatever it left behind goes with it.
   ::kill(-pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
+  reap(nullptr);
   status_ = statusOf(info);
   return status_;
 }
@@ -103,9 +104,15 @@ void ChildProcess::kill() {
   ::kill(-pid_, SIGKILL);
   ::kill(pid_, SIGKILL);  // in case it died before it had a group of its own
   int wstatus = 0;
-  while (waitpid(pid_, &wstatus, 0) < 0 && errno == EINTR) {
-  }
+  reap(&wstatus);
   status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+void ChildProcess::reap(int* wstatus) {
+  rusage usage{};
+  while (wait4(pid_, wstatus, 0, &usage) < 0 && errno == EINTR) {
+  }
+  peakKilobytes_ = usage.ru_maxrss;
 }
 
 void ChildProcess::stop(std::chrono::milliseconds grace) {

@@ -30,10 +30,15 @@ class ChildProcess {
   void kill();
   // SIGTERM, so that it can clean up after itself; kill() if it has not ended in `grace`.
   void stop(std::chrono::milliseconds grace);
+  // The peak of its resident memory in kilobytes, once it has ended; 0 before.
+  long peakKilobytes() const { return peakKilobytes_; }
 
  private:
+  void reap(int* wstatus);
+
   int pid_ = -1;
   std::optional<int> status_;
+  long peakKilobytes_ = 0;
 };
 
 // How long a test waits for anything it expects of a process: long, because a busy
