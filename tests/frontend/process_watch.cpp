@@ -12,10 +12,21 @@
 namespace frontend_test {
 namespace {
 
+// The whole of a small file; empty when it cannot be read, as /proc/PID/stat of a
+// process that has just ended (a stream would throw from its iterator there).
+std::string smallFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(fd);
+  return text;
+}
+
 // The fields of /proc/PID/stat after the name, from field 3 (the state) on.
 std::vector<std::string> statFields(int pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string stat = smallFile("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t afterName = stat.rfind(')');
   std::vector<std::string> fields;
   if (afterName == std::string::npos) return fields;

@@ -56,10 +56,12 @@ void TmuxSession::killPaneSessions() const {
   std::set<int> sessions;
   std::istringstream pids(tmux("list-panes -a -F '#{pane_pid}'"));
   for (int pid; pids >> pid;) sessions.insert(pid);
+  // Processes come and go while /proc is read: every step reports errors, none throws.
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     const int pid = std::stoi(name);
     if (sessions.count(sessionOf(pid)) != 0) kill(pid, SIGKILL);
   }
