@@ -1,7 +1,8 @@
 # Set-up and build on Debian 12: `make run` starts farbcode, `make test` runs the suite.
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
-            libsdl2-dev libncurses-dev ncurses-term googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool
+            libsdl2-dev libncurses-dev ncurses-term googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool \
+            libchafa-dev libsixel-bin
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
 
 .PHONY: all deps build run test sanitize bench clean

@@ -33,6 +33,8 @@ struct Options {
   bool dumpText = false;
   std::string screenshot;
   std::string font;
+  std::string terminalGraphics = "auto";
+  std::string windowScale = "sharp";
 };
 
 std::string readKeysFile(const std::string& path) {
@@ -132,6 +134,12 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_flag("--dump-text", o.dumpText, "print the text screen at the end");
   cli.add_option("--screenshot", o.screenshot, "write a PNG of the screen at the end");
   cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator");
+  cli.add_option("--terminal-graphics", o.terminalGraphics,
+                 "pictures in the terminal: auto, sixel, kitty, symbols or halfblocks")
+      ->check(CLI::IsMember(app::kTerminalGraphicsNames));
+  cli.add_option("--window-scale", o.windowScale,
+                 "text mode in the window: sharp (4:3, even rows) or whole (whole numbers)")
+      ->check(CLI::IsMember(app::kWindowScaleNames));
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
 }
 
@@ -158,7 +166,9 @@ int main(int argc, char** argv) {
   try {
     Prepared prepared = prepare(options);
     frontend::ScriptPlayer script(std::move(prepared.script));
-    app::ChosenFrontend chosen = app::chooseFrontend({options.frontend, !options.noMouse, &script});
+    app::ChosenFrontend chosen =
+        app::chooseFrontend({options.frontend, !options.noMouse, &script, options.terminalGraphics,
+                             options.windowScale});
     pc::MachineConfig config;
     config.adapter = prepared.adapter;
     config.monochromeDisplay = options.mono;

@@ -40,6 +40,7 @@ void MouseDriver::serve(const Registers& in, Registers& out) {
       out.bx = 2;
       break;
     case 0x0003:
+      ++stateReads_;
       out.bx = buttons_;
       out.cx = static_cast<std::uint16_t>(x_);
       out.dx = static_cast<std::uint16_t>(y_);

@@ -75,7 +75,8 @@ void quitVideo() {
 
 }  // namespace
 
-SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
+SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse, WindowScaling scaling)
+    : script_(script), mouse_(mouse), scaling_(scaling) {
   setDesktopHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
   if (showsNothing(SDL_GetCurrentVideoDriver())) {
@@ -93,7 +94,6 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
   }
   SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
   createRenderer();
-  if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
 }
 
@@ -118,9 +118,11 @@ void SdlFrontend::finish(pc::Machine& /*machine*/) {
 
 void SdlFrontend::close() {
   if (window_ == nullptr) return;
+  if (magnified_ != nullptr) SDL_DestroyTexture(magnified_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+  magnified_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
@@ -146,6 +148,7 @@ void SdlFrontend::upload() {
     texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING,
                                  image_.width, image_.height);
     if (texture_ == nullptr) throw sdlError("keine Textur");
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
   void* pixels = nullptr;
   int pitch = 0;
@@ -155,14 +158,37 @@ void SdlFrontend::upload() {
   SDL_UnlockTexture(texture_);
 }
 
+void SdlFrontend::renderMagnified(const SDL_Rect& target) {
+  const int width = image_.width * picture_.scaleX, height = image_.height * picture_.scaleY;
+  int shownWidth = 0, shownHeight = 0;
+  if (magnified_ != nullptr)
+    SDL_QueryTexture(magnified_, nullptr, nullptr, &shownWidth, &shownHeight);
+  if (magnified_ == nullptr || shownWidth != width || shownHeight != height) {
+    if (magnified_ != nullptr) SDL_DestroyTexture(magnified_);
+    magnified_ =
+        SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (magnified_ == nullptr) throw sdlError("keine Textur");
+    SDL_SetTextureScaleMode(magnified_, SDL_ScaleModeLinear);
+  }
+  SDL_SetRenderTarget(renderer_, magnified_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, magnified_, nullptr, &target);
+}
+
 void SdlFrontend::render() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  picture_ = pictureRect(width, height, image_.width);
-  const SDL_Rect target{picture_.x, picture_.y, picture_.width, picture_.height};
+  picture_ = planPicture(width, height, image_.width, image_.height, scaling_);
+  const PictureRect& rect = picture_.rect;
+  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (picture_.smooth && SDL_RenderTargetSupported(renderer_)) {
+    renderMagnified(target);
+  } else {
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -198,8 +224,8 @@ bool SdlFrontend::handleMouse(const SDL_Event& event, pc::Machine& machine) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const double pointsX = outputWidth > 0 ? static_cast<double>(windowWidth) / outputWidth : 1;
     const double pointsY = outputHeight > 0 ? static_cast<double>(windowHeight) / outputHeight : 1;
-    const double perDotX = picture_.width * pointsX / machine.mouse.virtualWidth();
-    const double perDotY = picture_.height * pointsY / machine.mouse.virtualHeight();
+    const double perDotX = picture_.rect.width * pointsX / machine.mouse.virtualWidth();
+    const double perDotY = picture_.rect.height * pointsY / machine.mouse.virtualHeight();
     const Mickeys m =
         motion_.mickeysFor(event.motion.xrel, event.motion.yrel, perDotX, perDotY,
                            machine.mouse.mickeysPerEightX(), machine.mouse.mickeysPerEightY());
@@ -246,8 +272,19 @@ bool SdlFrontend::handle(const SDL_Event& event, pc::Machine& machine, bool& red
   return !keys.keys.empty();
 }
 
+// The program reads the mouse driver before each wait while it takes mouse input, and
+// not at all otherwise (a look at the keys between reads does not count).
+void SdlFrontend::showPointerUnlessMouseInUse(const pc::Machine& machine) {
+  const bool inUse = mouse_ == MouseUse::installed && machine.mouse.stateReads() != mouseReads_;
+  mouseReads_ = machine.mouse.stateReads();
+  if (pointerShown_ == !inUse) return;
+  pointerShown_ = !inUse;
+  SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) {
   const bool onlyLooking = maxWait && maxWait->count() == 0;
+  if (!onlyLooking) showPointerUnlessMouseInUse(machine);
   if (!onlyLooking && script_ != nullptr && script_->playUntilInput(machine)) return;
   using Clock = std::chrono::steady_clock;
   const std::optional<Clock::time_point> deadline =

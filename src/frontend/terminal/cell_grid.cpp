@@ -43,13 +43,7 @@ struct PixelBlock {
   int x, y, width, height;
 };
 
-// Counts palette entries in a block; with a glyph, split by whether its dot is set.
-void countEntries(const pc::Machine& m, PixelBlock block, int (&counts)[16]) {
-  for (int y = block.y; y < block.y + block.height; ++y) {
-    for (int x = block.x; x < block.x + block.width; ++x) ++counts[m.vga.pixel(x, y) & 15];
-  }
-}
-
+// The written character in the colours of its dots and of the paper around them.
 TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t character) {
   int ink[16] = {}, paper[16] = {};
   for (int dy = 0; dy < block.height; ++dy) {
@@ -71,22 +65,6 @@ TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t chara
   return cell;
 }
 
-TerminalCell blockCell(const pc::Machine& m, PixelBlock block) {
-  const int upperHeight = block.height / 2;
-  int upper[16] = {}, lower[16] = {};
-  countEntries(m, {block.x, block.y, block.width, upperHeight}, upper);
-  countEntries(m, {block.x, block.y + upperHeight, block.width, block.height - upperHeight}, lower);
-  const int upperEntry = representativeEntry(upper, block.width);
-  const int lowerEntry = representativeEntry(lower, block.width);
-  TerminalCell cell;
-  cell.foreground = rgbOf(m.vga.palette[static_cast<std::size_t>(upperEntry)]);
-  cell.background = rgbOf(m.vga.palette[static_cast<std::size_t>(lowerEntry)]);
-  // One colour over the whole cell is a blank in it: the same picture, a plainer glyph.
-  cell.character = upperEntry == lowerEntry ? U' ' : kUpperHalfBlock;
-  if (upperEntry == lowerEntry) cell.foreground = cell.background;
-  return cell;
-}
-
 void graphicsModeCells(const pc::Machine& m, CellGrid& grid) {
   const int cellWidth = m.vga.width() / grid.columns;
   const int cellHeight = m.vga.height() / grid.rows;
@@ -95,22 +73,12 @@ void graphicsModeCells(const pc::Machine& m, CellGrid& grid) {
       const std::size_t index = static_cast<std::size_t>(row * grid.columns + column);
       const PixelBlock block{column * cellWidth, row * cellHeight, cellWidth, cellHeight};
       const std::uint8_t character = m.vga.graphicsText[index];
-      grid.cells[index] = character != 0 ? textCell(m, block, character) : blockCell(m, block);
+      if (character != 0) grid.cells[index] = textCell(m, block, character);
     }
   }
 }
 
 }  // namespace
-
-int representativeEntry(const int (&counts)[16], int lineLength) {
-  const int best = mostFrequent(counts);
-  if (best != 0) return best;
-  int drawn = 1;
-  for (int entry = 2; entry < 16; ++entry) {
-    if (counts[entry] > counts[drawn]) drawn = entry;
-  }
-  return counts[drawn] >= lineLength ? drawn : 0;
-}
 
 CellGrid cellsOf(const pc::Machine& machine) {
   CellGrid grid;
