@@ -11,15 +11,24 @@
 
 namespace frontend_test {
 
-PtyRun::PtyRun(const std::string& binary, const std::string& term) {
+PtyRun::PtyRun(const std::string& binary, const std::string& term, const PtyOptions& options) {
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 80;
+  size.ws_xpixel = static_cast<unsigned short>(options.pixelWidth);
+  size.ws_ypixel = static_cast<unsigned short>(options.pixelHeight);
+  std::vector<std::string> arguments = {binary, "--frontend", "terminal"};
+  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  if (options.kittyGraphics) answer_ = "\x1b_Gi=31;OK\x1b\\";
+  answer_ += options.deviceAttributes;
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ == 0) {
     setenv("TERM", term.c_str(), 1);
     unsetenv("ESCDELAY");
-    execl(binary.c_str(), binary.c_str(), "--frontend", "terminal", static_cast<char*>(nullptr));
+    execv(binary.c_str(), argv.data());
     _exit(127);
   }
 }
@@ -34,15 +43,31 @@ PtyRun::~PtyRun() {
 }
 
 long PtyRun::bytesUntilQuiet() {
-  long bytes = 0;
+  return static_cast<long>(outputUntilQuiet().size());
+}
+
+std::string PtyRun::outputUntilQuiet() {
+  std::string bytes;
   char buffer[65536];
   pollfd output{master_, POLLIN, 0};
   while (poll(&output, 1, 300) > 0) {
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;
-    bytes += n;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    answerQuery(bytes);
   }
   return bytes;
+}
+
+void PtyRun::answerQuery(const std::string& output) {
+  if (answer_.empty() || output.find("\x1b[c") == std::string::npos) return;
+  if (write(master_, answer_.data(), answer_.size()) < 0) return;
+  answer_.clear();
+}
+
+std::string PtyRun::outputAfterTyping(const std::string& keys) {
+  if (write(master_, keys.data(), keys.size()) < 0) return {};
+  return outputUntilQuiet();
 }
 
 long PtyRun::bytesAfterTyping(const std::string& keys) {

@@ -1,22 +1,34 @@
 #pragma once
 // farbcode in the terminal frontend on a pseudo-terminal of 80x30 cells, with every
-// byte it writes to the terminal counted.
+// byte it writes to the terminal counted or kept.
 #include <chrono>
 #include <string>
 #include <vector>
 
 namespace frontend_test {
 
+struct PtyOptions {
+  std::vector<std::string> arguments;   // after --frontend terminal
+  int pixelWidth = 0, pixelHeight = 0;  // the window size the terminal reports; 0: none
+  // What the terminal answers to the device-attributes query (no sixel by default),
+  // and whether it answers the kitty graphics query first.
+  std::string deviceAttributes = "\x1b[?62;22c";
+  bool kittyGraphics = false;
+};
+
 class PtyRun {
  public:
   // Starts the binary at `binary` with TERM set to `term` and no ESCDELAY.
-  PtyRun(const std::string& binary, const std::string& term);
+  PtyRun(const std::string& binary, const std::string& term, const PtyOptions& options = {});
   ~PtyRun();  // ends it with SIGTERM
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
 
-  // The bytes written until nothing more comes for 300 ms.
+  // The bytes written until nothing more comes for 300 ms (their number, or themselves).
   long bytesUntilQuiet();
+  std::string outputUntilQuiet();
+  // Types `keys`, then returns the output as outputUntilQuiet.
+  std::string outputAfterTyping(const std::string& keys);
   // Types `keys` (as the terminal sends them), then counts as bytesUntilQuiet.
   long bytesAfterTyping(const std::string& keys);
   // Types the pieces with a pause after each, as a slow link delivers them, then
@@ -27,8 +39,12 @@ class PtyRun {
   bool running();
 
  private:
+  // Answers the terminal query, as a terminal would, once the output holds it.
+  void answerQuery(const std::string& output);
+
   int master_ = -1;
   int pid_ = -1;
+  std::string answer_;  // empty once given
 };
 
 }  // namespace frontend_test

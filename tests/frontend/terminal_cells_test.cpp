@@ -96,11 +96,6 @@ TEST(TerminalSymbols, EachSetShowsTheCellsPartsInTwoColours) {
       {"half blocks: the upper half", SymbolSet::halfBlocks, 0, {U'▀', kRed, kBlue}},
       {"quadrants: the upper half", SymbolSet::quadrants, 0, {U'▀', kRed, kBlue}},
       {"quadrants: the upper left one", SymbolSet::quadrants, 1, {U'▘', kYellow, kBlue}},
-      // The middle sextant is half yellow: a line over the blue, so yellow.
-      {"sextants: the upper left quadrant",
-       SymbolSet::sextants,
-       1,
-       {U'\U0001FB04', kYellow, kBlue}},
       {"sextants: the upper left one", SymbolSet::sextants, 2, {U'\U0001FB00', kYellow, kBlue}},
   };
   for (const SymbolCase& c : cases) {
@@ -148,7 +143,8 @@ TEST(TerminalSymbols, AOnePixelLineStaysVisible) {
   fill(m, 8, 0, 1, 16, 15);  // cell (1,0): a line down its left edge
   fill(m, 16, 0, 8, 16, 6);  // cell (2,0): brown on both sides of a line down the middle
   fill(m, 19, 0, 1, 16, 15);
-  fill(m, 24, 3, 3, 1, 15);  // cell (3,0): three dots, too few for a line
+  fill(m, 24, 3, 1, 1, 15);   // cell (3,0): a dot, no line
+  fill(m, 39, 0, 1, 48, 15);  // cells (4,0) to (4,2): a line down the right edge
   for (const SymbolSet symbols :
        {SymbolSet::halfBlocks, SymbolSet::quadrants, SymbolSet::sextants}) {
     const CellGrid grid = symbolCells(m, symbols);
@@ -163,21 +159,25 @@ TEST(TerminalSymbols, AOnePixelLineStaysVisible) {
 TEST(TerminalSymbols, ThePartsColourIsALineOverTheBackground) {
   struct Case {
     const char* name;
-    int black, white, brown, lineLength, expected;
+    int black, white, brown, whiteOnLines, brownOnLines, expected;
   };
   const Case cases[] = {
-      {"all black", 32, 0, 0, 4, 0},
-      {"a line of four on black", 28, 4, 0, 4, 15},
-      {"three dots on black", 29, 3, 0, 4, 0},
-      {"a line between brown", 0, 4, 28, 4, 15},
-      {"a line beside a larger fill", 16, 6, 10, 4, 6},
+      {"all black", 32, 0, 0, 0, 0, 0},
+      {"a line of four on black", 28, 4, 0, 4, 0, 15},
+      {"one dot on black", 31, 1, 0, 1, 0, 0},
+      {"a line between brown", 0, 4, 28, 4, 0, 15},
+      {"a line and a sliver of fill", 16, 6, 10, 6, 0, 15},
+      {"a thick white stroke is no line", 20, 12, 0, 0, 0, 0},
+      {"two lines: the longer", 24, 3, 5, 3, 5, 6},
   };
   for (const Case& c : cases) {
-    int counts[16] = {};
+    int counts[16] = {}, thin[16] = {};
     counts[0] = c.black;
     counts[15] = c.white;
     counts[6] = c.brown;
-    EXPECT_EQ(representativeEntry(counts, c.lineLength), c.expected) << c.name;
+    thin[15] = c.whiteOnLines;
+    thin[6] = c.brownOnLines;
+    EXPECT_EQ(representativeEntry(counts, thin, 4), c.expected) << c.name;
   }
 }
 

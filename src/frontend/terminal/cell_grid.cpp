@@ -1,5 +1,7 @@
 #include "frontend/terminal/cell_grid.h"
 
+#include <optional>
+
 #include "pc/cp437.h"
 #include "pc/scanout.h"
 
@@ -43,8 +45,17 @@ struct PixelBlock {
   int x, y, width, height;
 };
 
-// The written character in the colours of its dots and of the paper around them.
-TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t character) {
+int entriesUsed(const int (&counts)[16]) {
+  int used = 0;
+  for (const int count : counts) used += count > 0 ? 1 : 0;
+  return used;
+}
+
+// The written character in the colours of its dots and of the paper around them;
+// nothing where the program has drawn over it since (the pixels no longer show the
+// glyph in two colours), so that the drawing is shown there.
+std::optional<TerminalCell> textCell(const pc::Machine& m, PixelBlock block,
+                                     std::uint8_t character) {
   int ink[16] = {}, paper[16] = {};
   for (int dy = 0; dy < block.height; ++dy) {
     const int glyphRow = dy * pc::Font::kHeight / block.height;
@@ -54,6 +65,7 @@ TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t chara
       ++(dot ? ink : paper)[m.vga.pixel(block.x + dx, block.y + dy) & 15];
     }
   }
+  if (entriesUsed(ink) > 1 || entriesUsed(paper) > 1) return std::nullopt;
   int inkDots = 0;
   for (const int count : ink) inkDots += count;
   const int paperEntry = mostFrequent(paper);
@@ -73,7 +85,11 @@ void graphicsModeCells(const pc::Machine& m, CellGrid& grid) {
       const std::size_t index = static_cast<std::size_t>(row * grid.columns + column);
       const PixelBlock block{column * cellWidth, row * cellHeight, cellWidth, cellHeight};
       const std::uint8_t character = m.vga.graphicsText[index];
-      if (character != 0) grid.cells[index] = textCell(m, block, character);
+      if (character == 0) continue;
+      if (const std::optional<TerminalCell> text = textCell(m, block, character)) {
+        grid.cells[index] = *text;
+        grid.text[index] = 1;
+      }
     }
   }
 }
@@ -85,6 +101,7 @@ CellGrid cellsOf(const pc::Machine& machine) {
   grid.columns = machine.vga.mode->textColumns;
   grid.rows = machine.vga.mode->textRows;
   grid.cells.resize(static_cast<std::size_t>(grid.columns * grid.rows));
+  grid.text.assign(grid.cells.size(), machine.vga.isText() ? 1 : 0);
   if (machine.vga.isText()) {
     textModeCells(machine, grid);
   } else {

@@ -79,9 +79,7 @@ pc::RgbaImage PictureStream::pictureOf(const pc::Machine& machine, const CellGri
   pc::RgbaImage picture = scaledByArea(scan_, grid.columns * cell.width, grid.rows * cell.height);
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
-      if (machine.vga.graphicsText[static_cast<std::size_t>(row * grid.columns + column)] == 0) {
-        continue;
-      }
+      if (!grid.holdsText(column, row)) continue;
       for (int y = row * cell.height; y < (row + 1) * cell.height; ++y) {
         for (int x = column * cell.width; x < (column + 1) * cell.width; ++x) {
           picture.bytes[static_cast<std::size_t>((y * picture.width + x) * 4 + 3)] = 0;

@@ -3,6 +3,7 @@
 #include <chafa.h>
 
 #include <array>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -48,20 +49,25 @@ Rgb rgbOfPacked(gint packed) {
           static_cast<std::uint8_t>(packed >> 8 & 0xFF), static_cast<std::uint8_t>(packed & 0xFF)};
 }
 
-int mostFrequent(const int (&counts)[16], int except) {
-  int best = -1;
-  for (int entry = 0; entry < 16; ++entry) {
-    if (entry != except && (best < 0 || counts[entry] > counts[best])) best = entry;
+int mostFrequent(const int (&counts)[16]) {
+  int best = 0;
+  for (int entry = 1; entry < 16; ++entry) {
+    if (counts[entry] > counts[best]) best = entry;
   }
   return best;
 }
 
 }  // namespace
 
-int representativeEntry(const int (&counts)[16], int lineLength) {
-  const int most = mostFrequent(counts, -1);
-  const int line = mostFrequent(counts, most);
-  return counts[line] > 0 && counts[line] >= lineLength ? line : most;
+int representativeEntry(const int (&counts)[16], const int (&thin)[16], int lineLength) {
+  const int most = mostFrequent(counts);
+  int line = -1;
+  // Of two lines as long, the background (entry 0) is the one that gives way.
+  for (int entry = 15; entry >= 0; --entry) {
+    if (thin[entry] < std::max(lineLength / 2, 1)) continue;
+    if (line < 0 || thin[entry] > thin[line]) line = entry;
+  }
+  return line >= 0 ? line : most;
 }
 
 SymbolPicture::SymbolPicture(SymbolSet symbols) : symbols_(symbols) {
@@ -94,35 +100,120 @@ void SymbolPicture::prepare(int columns, int rows) {
   samples_.assign(static_cast<std::size_t>(columns * rows * kSamples * kSamples * 4), 0);
 }
 
+namespace {
+
+// The parts of one cell: the entry standing for each; the cell's pixels per entry,
+// and how many of them lie on a thin line.
+struct CellParts {
+  int entries[6] = {};
+  int count = 0;
+  int pixels[16] = {};
+  int thin[16] = {};
+};
+
+struct PixelRect {
+  int x0, y0, x1, y1;
+};
+
+// The pixels of colour `c` in a row from (x, y) on in steps of (dx, dy), at most 3.
+int runFrom(const pc::Machine& m, int x, int y, int dx, int dy, std::uint8_t c) {
+  int run = 0;
+  for (x += dx, y += dy; run < 3 && x >= 0 && y >= 0 && x < m.vga.width() && y < m.vga.height() &&
+                         m.vga.pixel(x, y) == c;
+       x += dx, y += dy) {
+    ++run;
+  }
+  return run;
+}
+
+// A pixel of a line one or two pixels wide: across or down, its colour runs no more
+// than two pixels (pixels beyond the cell count, so a fill that only touches the
+// cell's edge is no line).
+bool onThinLine(const pc::Machine& m, int x, int y) {
+  const std::uint8_t c = m.vga.pixel(x, y);
+  return 1 + runFrom(m, x, y, -1, 0, c) + runFrom(m, x, y, 1, 0, c) <= 2 ||
+         1 + runFrom(m, x, y, 0, -1, c) + runFrom(m, x, y, 0, 1, c) <= 2;
+}
+
+void countPixels(const pc::Machine& m, PixelRect r, int (&counts)[16], int (&thin)[16]) {
+  for (int y = r.y0; y < r.y1; ++y) {
+    for (int x = r.x0; x < r.x1; ++x) {
+      const int entry = m.vga.pixel(x, y) & 15;
+      ++counts[entry];
+      if (onThinLine(m, x, y)) ++thin[entry];
+    }
+  }
+}
+
+CellParts partsOf(const pc::Machine& m, int column, int row, PartEdges edges) {
+  const int cellWidth = m.vga.width() / m.vga.mode->textColumns;
+  const int cellHeight = m.vga.height() / m.vga.mode->textRows;
+  const int left = column * cellWidth, top = row * cellHeight;
+  CellParts parts;
+  for (std::size_t j = 0; j + 1 < edges.rows.size(); ++j) {
+    for (std::size_t i = 0; i + 1 < edges.columns.size(); ++i) {
+      const PixelRect part{left + edges.columns[i] * cellWidth / kSamples,
+                           top + edges.rows[j] * cellHeight / kSamples,
+                           left + edges.columns[i + 1] * cellWidth / kSamples,
+                           top + edges.rows[j + 1] * cellHeight / kSamples};
+      int counts[16] = {}, thin[16] = {};
+      countPixels(m, part, counts, thin);
+      for (int entry = 0; entry < 16; ++entry) {
+        parts.pixels[entry] += counts[entry];
+        parts.thin[entry] += thin[entry];
+      }
+      parts.entries[parts.count++] =
+          representativeEntry(counts, thin, std::min(part.x1 - part.x0, part.y1 - part.y0));
+    }
+  }
+  return parts;
+}
+
+// A symbol has two colours: where the parts have more, the line (the colour with the
+// most pixels on thin lines) and the largest of the others stay, and the parts of any
+// other colour take the largest.
+void keepTwoColours(CellParts& parts) {
+  int line = -1, largest = -1;
+  for (int p = 0; p < parts.count; ++p) {
+    const int entry = parts.entries[p];
+    if (line < 0 || parts.thin[entry] > parts.thin[line] ||
+        (parts.thin[entry] == parts.thin[line] && parts.pixels[entry] < parts.pixels[line])) {
+      line = entry;
+    }
+  }
+  for (int p = 0; p < parts.count; ++p) {
+    const int entry = parts.entries[p];
+    if (entry != line && (largest < 0 || parts.pixels[entry] > parts.pixels[largest])) {
+      largest = entry;
+    }
+  }
+  if (largest < 0) return;  // one colour only
+  for (int p = 0; p < parts.count; ++p) {
+    if (parts.entries[p] != line) parts.entries[p] = largest;
+  }
+}
+
+}  // namespace
+
 void SymbolPicture::sample(const pc::Machine& m, int columns, int rows) {
-  const int cellWidth = m.vga.width() / columns, cellHeight = m.vga.height() / rows;
   const PartEdges edges = edgesOf(symbols_);
   const int stride = columns * kSamples;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
+      CellParts parts = partsOf(m, column, row, edges);
+      keepTwoColours(parts);
+      int part = 0;
       for (std::size_t j = 0; j + 1 < edges.rows.size(); ++j) {
         for (std::size_t i = 0; i + 1 < edges.columns.size(); ++i) {
-          const int x0 = column * cellWidth + edges.columns[i] * cellWidth / kSamples;
-          const int x1 = column * cellWidth + edges.columns[i + 1] * cellWidth / kSamples;
-          const int y0 = row * cellHeight + edges.rows[j] * cellHeight / kSamples;
-          const int y1 = row * cellHeight + edges.rows[j + 1] * cellHeight / kSamples;
-          int counts[16] = {};
-          for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) ++counts[m.vga.pixel(x, y) & 15];
-          }
-          const int entry = representativeEntry(counts, std::min(x1 - x0, y1 - y0));
-          const pc::PackedColour colour = m.vga.palette[static_cast<std::size_t>(entry)];
-          const std::uint8_t rgb[3] = {pc::levelTo8Bit(pc::redOf(colour)),
-                                       pc::levelTo8Bit(pc::greenOf(colour)),
-                                       pc::levelTo8Bit(pc::blueOf(colour))};
+          const pc::PackedColour colour =
+              m.vga.palette[static_cast<std::size_t>(parts.entries[part++])];
+          const std::uint8_t rgba[4] = {pc::levelTo8Bit(pc::redOf(colour)),
+                                        pc::levelTo8Bit(pc::greenOf(colour)),
+                                        pc::levelTo8Bit(pc::blueOf(colour)), 0xFF};
           for (int sy = edges.rows[j]; sy < edges.rows[j + 1]; ++sy) {
             for (int sx = edges.columns[i]; sx < edges.columns[i + 1]; ++sx) {
               const int at = ((row * kSamples + sy) * stride + column * kSamples + sx) * 4;
-              unsigned char* sampleBytes = &samples_[static_cast<std::size_t>(at)];
-              sampleBytes[0] = rgb[0];
-              sampleBytes[1] = rgb[1];
-              sampleBytes[2] = rgb[2];
-              sampleBytes[3] = 0xFF;
+              std::memcpy(&samples_[static_cast<std::size_t>(at)], rgba, 4);
             }
           }
         }
@@ -140,7 +231,7 @@ void SymbolPicture::paint(const pc::Machine& machine, CellGrid& grid) {
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
       const std::size_t index = static_cast<std::size_t>(row * grid.columns + column);
-      if (machine.vga.graphicsText[index] != 0) continue;
+      if (grid.holdsText(column, row)) continue;
       gint foreground = 0, background = 0;
       chafa_canvas_get_colors_at(canvas_, column, row, &foreground, &background);
       TerminalCell& cell = grid.cells[index];

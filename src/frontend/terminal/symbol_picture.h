@@ -1,9 +1,9 @@
 #pragma once
 // The picture of a graphics screen as coloured block symbols, chosen by libchafa.
 // Each cell is first cut into the parts its symbols can show (two halves, four
-// quadrants or six sextants), every part coloured so that a line through it keeps
-// its colour; libchafa then picks the symbol and the two colours that show the parts
-// best. Cells holding written text are left as they are.
+// quadrants or six sextants), every part coloured so that a thin line through it
+// keeps its colour, the cell held to two colours with the line's among them; libchafa
+// then picks the symbol that shows the parts. Cells holding written text stay text.
 #include <vector>
 
 #include "frontend/terminal/cell_grid.h"
@@ -40,9 +40,11 @@ class SymbolPicture {
   std::vector<unsigned char> samples_;  // RGBA
 };
 
-// The palette entry that stands for a part of a cell, from how many pixels have each
-// entry: the most frequent, unless another entry covers at least `lineLength` pixels,
-// a line across the part: then that one, so outlines stay visible.
-int representativeEntry(const int (&counts)[16], int lineLength);
+// The palette entry that stands for a part of a cell, from how many of its pixels
+// have each entry (`counts`) and how many of those lie on a thin line, one or two
+// pixels wide (`thin`): of the entries with at least half a line across the part
+// (`lineLength`) on thin lines, the one with the most, so outlines stay; where no
+// line passes, the most frequent.
+int representativeEntry(const int (&counts)[16], const int (&thin)[16], int lineLength);
 
 }  // namespace frontend::terminal
