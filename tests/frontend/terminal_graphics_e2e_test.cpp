@@ -3,7 +3,10 @@
 // colour), and as sixel and kitty pictures decoded back to pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "pane_cells.h"
@@ -143,6 +146,237 @@ TEST(TerminalSymbols, OutlinesAndFillsKeepTheirColours) {
       EXPECT_GT(outlineCells, 50) << name;
       EXPECT_GT(plainCells, 1000) << name;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frontend_test;
+
+// A picture piece the terminal was sent: the sequence and the cell it was placed at.
+struct SentPiece {
+  int column = 0, row = 0;  // 0-based
+  std::string sequence;
+};
+
+// The sequences beginning with `introducer` and ending in ST, each with the cell the
+// last absolute cursor move before it went to.
+std::vector<SentPiece> piecesIn(const std::string& output, const std::string& introducer) {
+  std::vector<SentPiece> pieces;
+  int row = 0, column = 0;
+  for (std::size_t at = 0; at < output.size(); ++at) {
+    if (output.compare(at, 2, "\x1b[") == 0) {
+      const std::size_t end = output.find_first_not_of("0123456789;", at + 2);
+      if (end != std::string::npos && output[end] == 'H') {
+        const std::string numbers = output.substr(at + 2, end - at - 2);
+        const std::size_t semicolon = numbers.find(';');
+        if (semicolon != std::string::npos) {
+          row = std::stoi(numbers.substr(0, semicolon)) - 1;
+          column = std::stoi(numbers.substr(semicolon + 1)) - 1;
+        }
+      }
+    }
+    if (output.compare(at, introducer.size(), introducer) == 0) {
+      const std::size_t end = output.find("\x1b\\", at);
+      if (end == std::string::npos) break;
+      pieces.push_back({column, row, output.substr(at, end + 2 - at)});
+      at = end + 1;
+    }
+  }
+  return pieces;
+}
+
+// The terminal's picture as the pieces build it up, one after the other; transparent
+// pixels leave what was there.
+class PictureCanvas {
+ public:
+  explicit PictureCanvas(int scale)
+      : scale_(scale),
+        width_(kColumns * kCellWidth * scale),
+        pixels_(static_cast<std::size_t>(width_ * kRows * kCellHeight * scale)) {}
+
+  void paint(const SentPiece& piece, int width, int height,
+             const std::function<std::optional<Colour>(int, int)>& decoded) {
+    const int left = piece.column * kCellWidth * scale_, top = piece.row * kCellHeight * scale_;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width && left + x < width_; ++x) {
+        const std::size_t at = static_cast<std::size_t>((top + y) * width_ + left + x);
+        if (at >= pixels_.size()) return;
+        if (const std::optional<Colour> colour = decoded(x, y)) pixels_[at] = *colour;
+      }
+    }
+  }
+
+  // Where the picture differs from the screenshot enlarged as the cells are, outside
+  // cells with written characters (those stay text, the picture is clear there). A
+  // pixel no piece covered counts as black: a blank the program wrote.
+  std::string differences(const ExpectedScreen& expected) const {
+    int wrong = 0, covered = 0;
+    std::string first;
+    for (std::size_t at = 0; at < pixels_.size(); ++at) {
+      const int x = static_cast<int>(at) % width_, y = static_cast<int>(at) / width_;
+      if (expected.holdsText(x / (kCellWidth * scale_), y / (kCellHeight * scale_))) continue;
+      covered += pixels_[at] ? 1 : 0;
+      const Colour want = expected.pixel(x / scale_, y / scale_);
+      if (near(pixels_[at].value_or(Colour{}), want)) continue;
+      if (wrong++ == 0) first = " first at " + std::to_string(x) + "," + std::to_string(y);
+    }
+    if (covered < static_cast<int>(pixels_.size()) / 2) return "the picture covers too little";
+    return wrong == 0 ? "" : std::to_string(wrong) + " pixels differ," + first;
+  }
+
+ private:
+  int scale_, width_;
+  std::vector<std::optional<Colour>> pixels_;
+};
+
+std::string base64Decoded(const std::string& text) {
+  std::string bytes;
+  int buffer = 0, bits = 0;
+  for (const char c : text) {
+    int value = -1;
+    if (c >= 'A' && c <= 'Z') value = c - 'A';
+    if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+    if (c >= '0' && c <= '9') value = c - '0' + 52;
+    if (c == '+') value = 62;
+    if (c == '/') value = 63;
+    if (value < 0) continue;
+    buffer = buffer << 6 | value;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes.push_back(static_cast<char>(buffer >> bits & 0xFF));
+    }
+  }
+  return bytes;
+}
+
+int keyValue(const std::string& control, const std::string& key) {
+  const std::size_t at = ("," + control).find("," + key + "=");
+  return at == std::string::npos ? -1 : std::atoi(control.c_str() + at + key.size() + 1);
+}
+
+// The kitty images in the output: each a=T transmission, its chunks joined.
+struct KittyImage {
+  SentPiece placed;
+  int width = 0, height = 0, format = 0;
+  std::string pixels;
+};
+
+std::vector<KittyImage> kittyImages(const std::string& output) {
+  std::vector<KittyImage> images;
+  for (const SentPiece& piece : piecesIn(output, "\x1b_G")) {
+    const std::string body = piece.sequence.substr(3, piece.sequence.size() - 5);
+    const std::size_t semicolon = body.find(';');
+    const std::string control = body.substr(0, semicolon);
+    if (control.find("a=T") != std::string::npos) {
+      images.push_back(
+          {piece, keyValue(control, "s"), keyValue(control, "v"), keyValue(control, "f"), {}});
+    } else if (!images.empty() && semicolon != std::string::npos) {
+      images.back().pixels += base64Decoded(body.substr(semicolon + 1));
+    }
+  }
+  return images;
+}
+
+constexpr const char* kToResistorKeys = " \r";  // past the title screen, Enter on the menu
+
+struct PictureCase {
+  const char* name;
+  int scale;  // cells of 8x16 pixels times this
+};
+
+const PictureCase kPictureCases[] = {{"8x16 cells", 1}, {"16x32 cells", 2}};
+
+// The resistor screen as sixel graphics, each piece decoded by libsixel's sixel2png
+// and compared with the headless screenshot enlarged as the cells are.
+TEST(TerminalPictures, SixelShowsTheScreenshot) {
+  const ExpectedScreen expected = headlessScreen(kToStandardResistorScreen);
+  for (const PictureCase& c : kPictureCases) {
+    PtyRun run(FARBCODE_BINARY, "xterm-256color",
+               {{"--terminal-graphics", "auto"}, 640 * c.scale, 480 * c.scale, "\x1b[?62;4;22c"});
+    // The title screen's picture, then what changes it into the resistor screen's.
+    std::string output = run.outputUntilQuiet();
+    output += run.outputAfterTyping(kToResistorKeys);
+    const std::vector<SentPiece> pieces = piecesIn(output, "\x1bP");
+    ASSERT_FALSE(pieces.empty()) << c.name << ": a terminal answering with sixel gets sixel";
+    PictureCanvas canvas(c.scale);
+    const std::string dir = temporaryDirectory();
+    for (const SentPiece& piece : pieces) {
+      std::ofstream(dir + "/piece.six", std::ios::binary) << piece.sequence;
+      shellOutput("sixel2png -i " + dir + "/piece.six -o " + dir + "/piece.png");
+      const Picture decoded = readPng(dir + "/piece.png");
+      ASSERT_GT(decoded.width, 0) << c.name << ": sixel2png read nothing";
+      // sixel2png gives transparent pixels as black: the black of a blank written there.
+      canvas.paint(piece, decoded.width, decoded.height,
+                   [&](int x, int y) -> std::optional<Colour> {
+                     const std::size_t at = static_cast<std::size_t>((y * decoded.width + x) * 3);
+                     return Colour{decoded.rgb[at], decoded.rgb[at + 1], decoded.rgb[at + 2]};
+                   });
+    }
+    EXPECT_EQ(canvas.differences(expected), "") << c.name;
+    EXPECT_NE(output.find("Farbe"), std::string::npos) << c.name << ": the text is written as text";
+  }
+}
+
+// The same screen as kitty graphics: the payload's RGBA pixels, where not transparent,
+// are the screenshot's.
+TEST(TerminalPictures, KittyShowsTheScreenshot) {
+  const ExpectedScreen expected = headlessScreen(kToStandardResistorScreen);
+  for (const PictureCase& c : kPictureCases) {
+    PtyOptions options{{}, 640 * c.scale, 480 * c.scale};
+    options.kittyGraphics = true;
+    PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
+    std::string output = run.outputUntilQuiet();
+    output += run.outputAfterTyping(kToResistorKeys);
+    const std::vector<KittyImage> images = kittyImages(output);
+    ASSERT_FALSE(images.empty()) << c.name
+                                 << ": a terminal answering the graphics query gets kitty";
+    PictureCanvas canvas(c.scale);
+    for (const KittyImage& image : images) {
+      ASSERT_EQ(image.format, 32) << c.name;
+      ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height * 4))
+          << c.name;
+      canvas.paint(image.placed, image.width, image.height,
+                   [&](int x, int y) -> std::optional<Colour> {
+                     const auto* p = reinterpret_cast<const unsigned char*>(
+                         &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)]);
+                     if (p[3] == 0) return std::nullopt;
+                     return Colour{p[0], p[1], p[2]};
+                   });
+    }
+    EXPECT_EQ(canvas.differences(expected), "") << c.name;
+  }
+}
+
+// The pixels the pictures in the output cover: sixel raster sizes, kitty image sizes.
+long picturePixels(const std::string& output) {
+  long pixels = 0;
+  for (const SentPiece& piece : piecesIn(output, "\x1bP")) {
+    int width = 0, height = 0;
+    const std::size_t raster = piece.sequence.find('"');
+    if (raster != std::string::npos &&
+        std::sscanf(piece.sequence.c_str() + raster, "\"1;1;%d;%d", &width, &height) == 2) {
+      pixels += static_cast<long>(width) * height;
+    }
+  }
+  for (const KittyImage& image : kittyImages(output))
+    pixels += static_cast<long>(image.width) * image.height;
+  return pixels;
+}
+
+// A ring step sends the pictures of a few cells around the ring again, a small part
+// of the screen's.
+TEST(TerminalPictures, ARingStepSendsOnlyTheChangedCells) {
+  for (const char* protocol : {"sixel", "kitty"}) {
+    PtyRun run(FARBCODE_BINARY, "xterm-256color", {{"--terminal-graphics", protocol}, 640, 480});
+    EXPECT_EQ(picturePixels(run.outputUntilQuiet()), 640 * 480) << protocol << ": the title screen";
+    run.outputAfterTyping(kToResistorKeys);
+    const long step = picturePixels(run.outputAfterTyping("\x1b[A"));
+    EXPECT_GT(step, 0) << protocol;
+    EXPECT_LT(step * 4, 640 * 480) << protocol;
   }
 }
 

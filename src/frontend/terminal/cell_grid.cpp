@@ -52,8 +52,8 @@ int entriesUsed(const int (&counts)[16]) {
 }
 
 // The written character in the colours of its dots and of the paper around them;
-// nothing where the program has drawn over it since (the pixels no longer show the
-// glyph in two colours), so that the drawing is shown there.
+// nothing for a blank or where the program has drawn over it since (the pixels no
+// longer show the glyph in two colours), so that the picture is shown there.
 std::optional<TerminalCell> textCell(const pc::Machine& m, PixelBlock block,
                                      std::uint8_t character) {
   int ink[16] = {}, paper[16] = {};
@@ -65,11 +65,10 @@ std::optional<TerminalCell> textCell(const pc::Machine& m, PixelBlock block,
       ++(dot ? ink : paper)[m.vga.pixel(block.x + dx, block.y + dy) & 15];
     }
   }
-  if (entriesUsed(ink) > 1 || entriesUsed(paper) > 1) return std::nullopt;
-  int inkDots = 0;
-  for (const int count : ink) inkDots += count;
+  // A blank shows no character: the picture there is the same and stays a picture.
+  if (entriesUsed(ink) != 1 || entriesUsed(paper) > 1) return std::nullopt;
   const int paperEntry = mostFrequent(paper);
-  const int inkEntry = inkDots > 0 ? mostFrequent(ink) : paperEntry;
+  const int inkEntry = mostFrequent(ink);
   TerminalCell cell;
   cell.character = pc::cp437ToUnicode(character);
   cell.foreground = rgbOf(m.vga.palette[static_cast<std::size_t>(inkEntry)]);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 #include "frontend/terminal/picture_scale.h"
 
@@ -13,7 +12,13 @@ namespace {
 
 // Kitty keeps every image it was sent; after this many partial ones the whole picture
 // replaces them all, so that the terminal's store stays small.
-constexpr int kMaxPiecesOnTop = 32;
+constexpr int kMaxPiecesOnTop = 64;
+
+// The picture goes in bands of this many rows of cells, each band only as wide as
+// what changed in it. Six rows are whole bands of six sixel pixel rows at any cell
+// height, and few enough pixels that libchafa's sixel palette, taken from a sample
+// of them, still meets a one-pixel outline.
+constexpr int kBandRows = 6;
 
 constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
 // Sixel pictures leave the cursor beside them rather than scrolling below the last
@@ -80,9 +85,19 @@ pc::RgbaImage PictureStream::pictureOf(const pc::Machine& machine, const CellGri
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
       if (!grid.holdsText(column, row)) continue;
+      // Sixel: clear, the character curses wrote shows. Kitty draws the picture below
+      // the text: the paper's colour there, so nothing of an older picture shows.
+      const Rgb paper = grid.at(column, row).background;
+      const std::uint8_t fill[4] = {paper.red, paper.green, paper.blue, 0xFF};
       for (int y = row * cell.height; y < (row + 1) * cell.height; ++y) {
         for (int x = column * cell.width; x < (column + 1) * cell.width; ++x) {
-          picture.bytes[static_cast<std::size_t>((y * picture.width + x) * 4 + 3)] = 0;
+          std::uint8_t* pixel =
+              &picture.bytes[static_cast<std::size_t>((y * picture.width + x) * 4)];
+          if (protocol_ == PictureProtocol::kitty) {
+            std::memcpy(pixel, fill, 4);
+          } else {
+            std::memset(pixel, 0, 4);
+          }
         }
       }
     }
@@ -90,33 +105,24 @@ pc::RgbaImage PictureStream::pictureOf(const pc::Machine& machine, const CellGri
   return picture;
 }
 
-PictureStream::CellRect PictureStream::changedCells(const pc::RgbaImage& picture,
-                                                    const CellGrid& grid, CellSize cell) const {
-  const bool everything =
-      shown_.width != picture.width || shown_.height != picture.height ||
-      (protocol_ == PictureProtocol::kitty && piecesSinceWhole_ >= kMaxPiecesOnTop);
-  if (everything) return {0, 0, grid.columns, grid.rows};
-  int left = grid.columns, right = -1, top = grid.rows, bottom = -1;
-  for (int row = 0; row < grid.rows; ++row) {
-    for (int column = 0; column < grid.columns; ++column) {
-      if (sameCell(picture, shown_, column, row, cell)) continue;
-      left = std::min(left, column);
-      right = std::max(right, column);
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
+std::vector<PictureStream::CellRect> PictureStream::changedCells(const pc::RgbaImage& picture,
+                                                                 const CellGrid& grid,
+                                                                 CellSize cell) const {
+  const bool everything = shown_.width != picture.width || shown_.height != picture.height;
+  std::vector<CellRect> rects;
+  for (int top = 0; top < grid.rows; top += kBandRows) {
+    const int rows = std::min(kBandRows, grid.rows - top);
+    int left = grid.columns, right = -1;
+    for (int row = top; row < top + rows; ++row) {
+      for (int column = 0; column < grid.columns; ++column) {
+        if (!everything && sameCell(picture, shown_, column, row, cell)) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+      }
     }
+    if (right >= 0) rects.push_back({left, top, right - left + 1, rows});
   }
-  if (right < 0) return {};
-  CellRect rect{left, top, right - left + 1, bottom - top + 1};
-  if (protocol_ == PictureProtocol::sixel) {
-    // A sixel picture is whole bands of six pixel rows: the rows of cells it covers
-    // must add up to a multiple of six pixels.
-    const int rowsPerBand = 6 / std::gcd(cell.height, 6);
-    rect.row = rect.row / rowsPerBand * rowsPerBand;
-    const int end = std::min((bottom + rowsPerBand) / rowsPerBand * rowsPerBand, grid.rows);
-    rect.rows = end - rect.row;
-  }
-  return rect;
+  return rects;
 }
 
 std::string PictureStream::encode(const pc::RgbaImage& picture, CellRect rect, CellSize cell) {
@@ -138,6 +144,7 @@ std::string PictureStream::encode(const pc::RgbaImage& picture, CellRect rect, C
                                                  ? CHAFA_PIXEL_MODE_SIXELS
                                                  : CHAFA_PIXEL_MODE_KITTY);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_work_factor(config, 1.0f);
   ChafaCanvas* canvas = chafa_canvas_new(config);
   chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, part.data(), width, height,
                                width * 4);
@@ -153,19 +160,18 @@ std::string PictureStream::encode(const pc::RgbaImage& picture, CellRect rect, C
 std::vector<PicturePiece> PictureStream::update(const pc::Machine& machine, const CellGrid& grid,
                                                 CellSize cell) {
   pc::RgbaImage picture = pictureOf(machine, grid, cell);
-  const CellRect rect = changedCells(picture, grid, cell);
+  if (protocol_ == PictureProtocol::kitty && piecesOnTop_ >= kMaxPiecesOnTop) forget();
+  const bool whole = shown_.width != picture.width || shown_.height != picture.height;
   std::vector<PicturePiece> pieces;
-  if (rect.columns == 0) return pieces;
-  const bool whole = rect.columns == grid.columns && rect.rows == grid.rows;
-  std::string bytes;
-  if (whole) {
-    bytes = clearSequence();
-    piecesSinceWhole_ = 0;
-  } else {
-    ++piecesSinceWhole_;
+  for (const CellRect& rect : changedCells(picture, grid, cell)) {
+    pieces.push_back({rect.column, rect.row, encode(picture, rect, cell)});
   }
-  bytes += encode(picture, rect, cell);
-  pieces.push_back({rect.column, rect.row, std::move(bytes)});
+  if (whole) {
+    if (!pieces.empty()) pieces.front().bytes.insert(0, clearSequence());
+    piecesOnTop_ = 0;
+  } else {
+    piecesOnTop_ += static_cast<int>(pieces.size());
+  }
   shown_ = std::move(picture);
   return pieces;
 }

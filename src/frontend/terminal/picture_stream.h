@@ -1,8 +1,8 @@
 #pragma once
 // The picture of a graphics screen as sixel or kitty graphics, drawn by libchafa: the
 // scan-out scaled to the pixels of the cells it covers, cells holding written text
-// left transparent so that the characters curses writes there show. Only the
-// rectangle of cells that changed since the last picture is sent again.
+// left transparent so that the characters curses writes there show. Only the cells
+// that changed since the last picture are sent again, in bands of rows.
 #include <string>
 #include <vector>
 
@@ -47,14 +47,15 @@ class PictureStream {
   };
   // The picture at the size of the cells, transparent where text was written.
   pc::RgbaImage pictureOf(const pc::Machine& machine, const CellGrid& grid, CellSize cell);
-  CellRect changedCells(const pc::RgbaImage& picture, const CellGrid& grid, CellSize cell) const;
+  std::vector<CellRect> changedCells(const pc::RgbaImage& picture, const CellGrid& grid,
+                                     CellSize cell) const;
   std::string encode(const pc::RgbaImage& picture, CellRect rect, CellSize cell);
 
   PictureProtocol protocol_;
   ::ChafaTermInfo* info_ = nullptr;
   pc::RgbaImage scan_;
   pc::RgbaImage shown_;  // the picture the terminal holds; empty: none
-  int piecesSinceWhole_ = 0;
+  int piecesOnTop_ = 0;  // kitty images sent since the last whole picture
   int nextImage_ = 1;
 };
 
