@@ -38,7 +38,7 @@ Window findTitled(Display* display, Window parent, const std::string& title) {
 
 // Starts Xvfb on display `number`; it writes the number to the pipe once it is ready.
 // False when it could not (the number is taken, for instance).
-bool startXvfb(int number, int& server) {
+bool startXvfb(int number, const std::string& screen, int& server) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return false;
   server = fork();
@@ -46,7 +46,7 @@ bool startXvfb(int number, int& server) {
     close(pipeFds[0]);
     const std::string display = ":" + std::to_string(number), fd = std::to_string(pipeFds[1]);
     execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
-           "1280x1024x24", "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+           screen.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
@@ -63,10 +63,11 @@ bool startXvfb(int number, int& server) {
 
 // Tests run side by side, so each picks display numbers of its own and tries the next
 // where one is taken.
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(int width, int height) {
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
     const int number = 100 + (getpid() * 13 + attempt * 37) % 900;
-    if (!startXvfb(number, server_)) continue;
+    if (!startXvfb(number, screen, server_)) continue;
     name_ = ":" + std::to_string(number);
     display_ = XOpenDisplay(name_.c_str());
     if (display_ == nullptr) {

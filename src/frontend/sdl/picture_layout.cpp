@@ -19,13 +19,11 @@ PictureRect largestFourToThree(int outputWidth, int outputHeight) {
 PicturePlan squareDots(int outputWidth, int outputHeight, int imageWidth, int imageHeight) {
   const int scale = std::min(outputWidth / imageWidth, outputHeight / imageHeight);
   if (scale < 1) return {largestFourToThree(outputWidth, outputHeight)};
-  return {centred(outputWidth, outputHeight, imageWidth * scale, imageHeight * scale), scale,
-          scale};
+  return {centred(outputWidth, outputHeight, imageWidth * scale, imageHeight * scale)};
 }
 
-PicturePlan sharp(int outputWidth, int outputHeight, int imageWidth, int imageHeight) {
-  const PictureRect rect = largestFourToThree(outputWidth, outputHeight);
-  return {rect, std::max(rect.width / imageWidth, 1), std::max(rect.height / imageHeight, 1), true};
+PicturePlan sharp(int outputWidth, int outputHeight) {
+  return {largestFourToThree(outputWidth, outputHeight), true};
 }
 
 PicturePlan whole(int outputWidth, int outputHeight, int imageWidth, int imageHeight) {
@@ -34,8 +32,7 @@ PicturePlan whole(int outputWidth, int outputHeight, int imageWidth, int imageHe
   const int across = std::max(outputWidth / imageWidth, 1);
   const int fitDown = std::max(outputHeight / imageHeight, 1);
   const int down = std::clamp(static_cast<int>(std::lround(across * tallness)), 1, fitDown);
-  return {centred(outputWidth, outputHeight, imageWidth * across, imageHeight * down), across,
-          down};
+  return {centred(outputWidth, outputHeight, imageWidth * across, imageHeight * down)};
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ PicturePlan planPicture(int outputWidth, int outputHeight, int imageWidth, int i
     return squareDots(outputWidth, outputHeight, imageWidth, imageHeight);
   }
   return scaling == WindowScaling::sharp
-             ? sharp(outputWidth, outputHeight, imageWidth, imageHeight)
+             ? sharp(outputWidth, outputHeight)
              : whole(outputWidth, outputHeight, imageWidth, imageHeight);
 }
 

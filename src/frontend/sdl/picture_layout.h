@@ -2,9 +2,10 @@
 // Where the emulated screen goes in the window, kept at the monitor's 4:3 shape and
 // centred. A scan-out with square dots at 4:3 (640x480) is scaled by whole numbers
 // while it fits. Text mode (720x400, whose dots are 1.35 times as high as wide) has
-// two ways: `sharp` fills the largest 4:3 area, magnified by whole numbers in each
-// direction first and then smoothly to the rest, so every text row is as high as the
-// next within a pixel; `whole` scales by whole numbers in each direction only, rows
+// two ways: `sharp` fills the largest 4:3 area, each dot keeping its share of the
+// area (the same as magnifying by whole numbers first and then smoothly by area to
+// the rest), so every text row is as high as the next within a pixel and every line
+// weighs the same; `whole` scales by whole numbers in each direction only, rows
 // exactly equal, the shape as near 4:3 as they allow, bars around.
 namespace frontend::sdl {
 
@@ -17,8 +18,7 @@ struct PictureRect {
 
 struct PicturePlan {
   PictureRect rect;
-  int scaleX = 1, scaleY = 1;  // the whole-number magnification before the smooth step
-  bool smooth = false;         // from the magnified picture to rect by linear filtering
+  bool byArea = false;  // scaled by area (sharp), else by repeating dots
   bool operator==(const PicturePlan&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/common/picture_scale.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
 
@@ -118,11 +119,11 @@ void SdlFrontend::finish(pc::Machine& /*machine*/) {
 
 void SdlFrontend::close() {
   if (window_ == nullptr) return;
-  if (magnified_ != nullptr) SDL_DestroyTexture(magnified_);
+  if (scaledTexture_ != nullptr) SDL_DestroyTexture(scaledTexture_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  magnified_ = nullptr;
+  scaledTexture_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
@@ -140,40 +141,35 @@ bool SdlFrontend::blinks(const pc::Machine& m) const {
   return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
 }
 
-void SdlFrontend::upload() {
+SDL_Texture* SdlFrontend::uploadInto(SDL_Texture* texture, const pc::RgbaImage& image) {
   int width = 0, height = 0;
-  if (texture_ != nullptr) SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
-  if (texture_ == nullptr || width != image_.width || height != image_.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING,
-                                 image_.width, image_.height);
-    if (texture_ == nullptr) throw sdlError("keine Textur");
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (texture == nullptr || width != image.width || height != image.height) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                image.height);
+    if (texture == nullptr) throw sdlError("keine Textur");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) throw sdlError("keine Textur");
-  SDL_ConvertPixels(image_.width, image_.height, SDL_PIXELFORMAT_RGBA32, image_.bytes.data(),
-                    image_.width * 4, textureFormat_, pixels, pitch);
-  SDL_UnlockTexture(texture_);
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) throw sdlError("keine Textur");
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
+                    image.width * 4, textureFormat_, pixels, pitch);
+  SDL_UnlockTexture(texture);
+  return texture;
 }
 
-void SdlFrontend::renderMagnified(const SDL_Rect& target) {
-  const int width = image_.width * picture_.scaleX, height = image_.height * picture_.scaleY;
-  int shownWidth = 0, shownHeight = 0;
-  if (magnified_ != nullptr)
-    SDL_QueryTexture(magnified_, nullptr, nullptr, &shownWidth, &shownHeight);
-  if (magnified_ == nullptr || shownWidth != width || shownHeight != height) {
-    if (magnified_ != nullptr) SDL_DestroyTexture(magnified_);
-    magnified_ =
-        SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (magnified_ == nullptr) throw sdlError("keine Textur");
-    SDL_SetTextureScaleMode(magnified_, SDL_ScaleModeLinear);
-  }
-  SDL_SetRenderTarget(renderer_, magnified_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, magnified_, nullptr, &target);
+void SdlFrontend::upload() {
+  texture_ = uploadInto(texture_, image_);
+  scaledFresh_ = false;
+}
+
+void SdlFrontend::uploadScaled(const PictureRect& rect) {
+  if (scaledFresh_ && scaled_.width == rect.width && scaled_.height == rect.height) return;
+  scaled_ = scaledByArea(image_, rect.width, rect.height);
+  scaledTexture_ = uploadInto(scaledTexture_, scaled_);
+  scaledFresh_ = true;
 }
 
 void SdlFrontend::render() {
@@ -184,8 +180,9 @@ void SdlFrontend::render() {
   const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (picture_.smooth && SDL_RenderTargetSupported(renderer_)) {
-    renderMagnified(target);
+  if (picture_.byArea && rect.width > 0 && rect.height > 0) {
+    uploadScaled(rect);
+    SDL_RenderCopy(renderer_, scaledTexture_, nullptr, &target);
   } else {
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   }

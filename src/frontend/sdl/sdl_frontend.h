@@ -51,8 +51,9 @@ class SdlFrontend : public pc::Frontend {
   void present(const pc::Machine& machine, bool redraw);
   void upload();
   void render();
-  // Copies the picture by way of its whole-number magnification (sharp scaling).
-  void renderMagnified(const SDL_Rect& target);
+  // Uploads the picture scaled by area to the size it is shown at (sharp scaling).
+  void uploadScaled(const PictureRect& rect);
+  SDL_Texture* uploadInto(SDL_Texture* texture, const pc::RgbaImage& image);
   void showPointerUnlessMouseInUse(const pc::Machine& machine);
   bool handle(const SDL_Event& event, pc::Machine& machine, bool& redraw);
   bool handleMouse(const SDL_Event& event, pc::Machine& machine);
@@ -66,9 +67,11 @@ class SdlFrontend : public pc::Frontend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Texture* magnified_ = nullptr;  // render target of the whole-number step
+  SDL_Texture* scaledTexture_ = nullptr;  // the picture at its shown size (sharp scaling)
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
   pc::RgbaImage image_;
+  pc::RgbaImage scaled_;  // image_ scaled by area, when scaledFresh_
+  bool scaledFresh_ = false;
   std::optional<Shown> shown_;
   WindowScaling scaling_;
   PicturePlan picture_;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "frontend/terminal/picture_scale.h"
+#include "frontend/common/picture_scale.h"
 
 namespace frontend::terminal {
 namespace {
@@ -81,7 +81,8 @@ std::string PictureStream::clearSequence() const {
 pc::RgbaImage PictureStream::pictureOf(const pc::Machine& machine, const CellGrid& grid,
                                        CellSize cell) {
   pc::scanOut(machine, scan_);
-  pc::RgbaImage picture = scaledByArea(scan_, grid.columns * cell.width, grid.rows * cell.height);
+  pc::RgbaImage picture =
+      frontend::scaledByArea(scan_, grid.columns * cell.width, grid.rows * cell.height);
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
       if (!grid.holdsText(column, row)) continue;

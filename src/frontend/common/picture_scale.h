@@ -4,8 +4,8 @@
 // pixel; in a reduction a one-pixel line grows fainter but never vanishes.
 #include "pc/scanout.h"
 
-namespace frontend::terminal {
+namespace frontend {
 
 pc::RgbaImage scaledByArea(const pc::RgbaImage& image, int width, int height);
 
-}  // namespace frontend::terminal
+}  // namespace frontend

@@ -1,14 +1,14 @@
-#include "frontend/terminal/picture_scale.h"
+#include "frontend/common/picture_scale.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace frontend::terminal {
+namespace frontend {
 namespace {
 
 struct Share {
   int source;
-  double weight;
+  float weight;
 };
 
 // For each of `to` new positions, the old ones among `from` it covers and how much.
@@ -19,7 +19,8 @@ std::vector<std::vector<Share>> sharesFor(int from, int to) {
     const double begin = i * step, end = begin + step;
     for (int s = static_cast<int>(begin); s < from && s < end; ++s) {
       const double covered = std::min<double>(s + 1, end) - std::max<double>(s, begin);
-      if (covered > 1e-9) shares[static_cast<std::size_t>(i)].push_back({s, covered / step});
+      if (covered > 1e-9)
+        shares[static_cast<std::size_t>(i)].push_back({s, static_cast<float>(covered / step)});
     }
   }
   return shares;
@@ -31,7 +32,7 @@ pc::RgbaImage scaledByArea(const pc::RgbaImage& image, int width, int height) {
   if (image.width == width && image.height == height) return image;
   const auto across = sharesFor(image.width, width);
   const auto down = sharesFor(image.height, height);
-  std::vector<double> rows(static_cast<std::size_t>(width * image.height * 4));
+  std::vector<float> rows(static_cast<std::size_t>(width * image.height * 4));
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < width; ++x) {
       for (const Share& share : across[static_cast<std::size_t>(x)]) {
@@ -45,18 +46,18 @@ pc::RgbaImage scaledByArea(const pc::RgbaImage& image, int width, int height) {
                        std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      double sum[4] = {};
+      float sum[4] = {};
       for (const Share& share : down[static_cast<std::size_t>(y)]) {
         const std::size_t from = static_cast<std::size_t>((share.source * width + x) * 4);
         for (int c = 0; c < 4; ++c) sum[c] += rows[from + c] * share.weight;
       }
       const std::size_t to = static_cast<std::size_t>((y * width + x) * 4);
       for (int c = 0; c < 4; ++c) {
-        scaled.bytes[to + c] = static_cast<std::uint8_t>(std::clamp(sum[c] + 0.5, 0.0, 255.0));
+        scaled.bytes[to + c] = static_cast<std::uint8_t>(std::clamp(sum[c] + 0.5f, 0.0f, 255.0f));
       }
     }
   }
   return scaled;
 }
 
-}  // namespace frontend::terminal
+}  // namespace frontend
