@@ -195,6 +195,13 @@ TEST(TerminalCells, TextWrittenInGraphicsModeIsShownAsText) {
   EXPECT_EQ(cellsOf(m).at(2, 1), (TerminalCell{U'Ä', kYellow, kBlack}));
   EXPECT_EQ(symbolCells(m, SymbolSet::sextants).at(2, 1), (TerminalCell{U'Ä', kYellow, kBlack}))
       << "the symbols leave text alone";
+  // A line drawn through it afterwards: the cell shows the drawing, not the character.
+  fill(m, 16, 24, 8, 1, 15);
+  EXPECT_FALSE(cellsOf(m).holdsText(2, 1));
+  EXPECT_NE(symbolCells(m, SymbolSet::quadrants).at(2, 1).character, U'Ä');
+  // A blank written there is no character either: the picture shows through.
+  m.vga.graphicsText[1 * 80 + 3] = ' ';
+  EXPECT_FALSE(cellsOf(m).holdsText(3, 1));
 }
 
 struct ColourCase {
