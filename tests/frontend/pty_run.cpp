@@ -6,10 +6,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
 namespace frontend_test {
+namespace {
+
+// How long the program stays silent before its output counts as complete; the
+// sanitizers slow it down several times.
+#ifdef FARBCODE_SANITIZED
+constexpr int kQuietMilliseconds = 1500;
+#else
+constexpr int kQuietMilliseconds = 300;
+#endif
+
+}  // namespace
 
 PtyRun::PtyRun(const std::string& binary, const std::string& term, const PtyOptions& options) {
   winsize size{};
@@ -36,8 +48,21 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term, const PtyOpti
 PtyRun::~PtyRun() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
-    bytesUntilQuiet();
-    waitpid(pid_, nullptr, 0);
+    // Reading on lets a program in the middle of a picture write it out and end.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    char buffer[65536];
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        break;
+      }
+      pollfd output{master_, POLLIN, 0};
+      if (poll(&output, 1, 50) > 0 && read(master_, buffer, sizeof buffer) <= 0) {
+        waitpid(pid_, nullptr, 0);  // the terminal side is closed: it has ended
+        break;
+      }
+    }
   }
   if (master_ >= 0) close(master_);
 }
@@ -50,7 +75,7 @@ std::string PtyRun::outputUntilQuiet() {
   std::string bytes;
   char buffer[65536];
   pollfd output{master_, POLLIN, 0};
-  while (poll(&output, 1, 300) > 0) {
+  while (poll(&output, 1, kQuietMilliseconds) > 0) {
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));

@@ -20,11 +20,12 @@ class PtyRun {
  public:
   // Starts the binary at `binary` with TERM set to `term` and no ESCDELAY.
   PtyRun(const std::string& binary, const std::string& term, const PtyOptions& options = {});
-  ~PtyRun();  // ends it with SIGTERM
+  ~PtyRun();  // ends it with SIGTERM (SIGKILL if it has not ended within 10 s)
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
 
-  // The bytes written until nothing more comes for 300 ms (their number, or themselves).
+  // The bytes written until nothing more comes for 300 ms, 1.5 s under the sanitizers
+  // (their number, or themselves).
   long bytesUntilQuiet();
   std::string outputUntilQuiet();
   // Types `keys`, then returns the output as outputUntilQuiet.
