@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,15 @@ long PtyRun::bytesAfterTypingApart(const std::vector<std::string>& pieces,
     std::this_thread::sleep_for(pause);
   }
   return bytesUntilQuiet();
+}
+
+void PtyRun::resize(int columns, int rows, int pixelWidth, int pixelHeight) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_xpixel = static_cast<unsigned short>(pixelWidth);
+  size.ws_ypixel = static_cast<unsigned short>(pixelHeight);
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 bool PtyRun::running() {

@@ -36,6 +36,8 @@ class PtyRun {
   // counts as bytesUntilQuiet.
   long bytesAfterTypingApart(const std::vector<std::string>& pieces,
                              std::chrono::milliseconds pause);
+  // Gives the terminal another size, as a resized terminal window does (SIGWINCH).
+  void resize(int columns, int rows, int pixelWidth, int pixelHeight);
   // Whether the program has not ended yet.
   bool running();
 

@@ -380,4 +380,28 @@ TEST(TerminalPictures, ARingStepSendsOnlyTheChangedCells) {
   }
 }
 
+// A resized terminal loses its pictures: kitty's are deleted, and the whole picture
+// comes again, centred in the larger terminal; so on the way out.
+TEST(TerminalPictures, ResizeAndExitClearThePictures) {
+  constexpr const char* kDeleteAll = "\x1b_Ga=d,d=A";
+  PtyRun run(FARBCODE_BINARY, "xterm-256color", {{"--terminal-graphics", "kitty"}, 640, 480});
+  ASSERT_EQ(picturePixels(run.outputUntilQuiet()), 640 * 480) << "the title screen";
+  run.resize(100, 40, 800, 640);  // still 8x16 pixels a cell
+  const std::string resized = run.outputUntilQuiet();
+  EXPECT_NE(resized.find(kDeleteAll), std::string::npos);
+  EXPECT_EQ(picturePixels(resized), 640 * 480);
+  const std::vector<KittyImage> images = kittyImages(resized);
+  ASSERT_FALSE(images.empty());
+  EXPECT_EQ(images.front().placed.column, 10) << "centred across";
+  EXPECT_EQ(images.front().placed.row, 5) << "centred down";
+  run.outputAfterTyping(" ");                        // the menu
+  run.outputAfterTyping("\r");                       // a ring screen
+  std::string exit = run.outputAfterTyping("\x1b");  // Esc ends the program
+  exit += run.outputUntilQuiet();
+  const std::size_t lastPicture = exit.rfind("a=T");
+  const std::size_t lastDelete = exit.rfind(kDeleteAll);
+  ASSERT_NE(lastDelete, std::string::npos) << "the pictures go on the way out";
+  EXPECT_TRUE(lastPicture == std::string::npos || lastPicture < lastDelete);
+}
+
 }  // namespace

@@ -3,8 +3,6 @@
 #include <chafa.h>
 
 #include <charconv>
-#include <cstring>
-#include <string>
 
 namespace frontend::terminal {
 namespace {
