@@ -48,10 +48,12 @@ int green(const Picture& p, int x, int y) {
 }
 
 // The menu's picture in the window once it shows: its blue background below the menu.
-Picture waitForMenu(VirtualDisplay& display, Window window, const ScalingCase& c) {
+// A window that went (SDL's own, while it starts) is looked for again.
+Picture waitForMenu(VirtualDisplay& display, Window& window, const ScalingCase& c) {
   Picture shown;
   for (int attempt = 0; attempt < 100; ++attempt) {
     shown = display.windowPicture(window);
+    if (shown.width == 0) window = display.waitForWindow("farbcode");
     if (shown.width == c.windowWidth && shown.height == c.windowHeight) {
       const int x = static_cast<int>(c.placement.x + 600 * c.placement.scaleX);
       const int y = static_cast<int>(c.placement.y + 300 * c.placement.scaleY);
@@ -101,13 +103,17 @@ bool pointerShows(const std::string& displayName) {
 }
 
 TEST(WindowTextMode, EvenRowsAndFrameLinesOfOneWeight) {
+  // SDL opens and closes a window of its own while it starts; a window that goes
+  // while the search looks at it is an error the search survives, not the end of
+  // the test process.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   for (const ScalingCase& c : kCases) {
     VirtualDisplay display(c.screenWidth, c.screenHeight);
     std::vector<std::string> environment = quietLibraries();
     environment.push_back("DISPLAY=" + display.name());
     FarbcodeProcess farbcode({"--frontend", "sdl", "--window-scale", c.scaling, "--keys", "Space"},
                              environment);
-    const Window window = display.waitForWindow("farbcode");
+    Window window = display.waitForWindow("farbcode");
     ASSERT_NE(window, 0u) << c.name << farbcode.errors();
     const Picture menu = waitForMenu(display, window, c);
     ASSERT_EQ(menu.width, c.windowWidth) << c.name;
