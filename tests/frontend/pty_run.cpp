@@ -91,9 +91,14 @@ void PtyRun::answerQuery(const std::string& output) {
   answer_.clear();
 }
 
-std::string PtyRun::outputAfterTyping(const std::string& keys) {
+std::string PtyRun::outputAfterTyping(const std::string& keys, const std::string& shown) {
   if (write(master_, keys.data(), keys.size()) < 0) return {};
-  return outputUntilQuiet();
+  std::string output = outputUntilQuiet();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (output.find(shown) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    output += outputUntilQuiet();
+  }
+  return output;
 }
 
 long PtyRun::bytesAfterTyping(const std::string& keys) {

@@ -28,8 +28,9 @@ class PtyRun {
   // (their number, or themselves).
   long bytesUntilQuiet();
   std::string outputUntilQuiet();
-  // Types `keys`, then returns the output as outputUntilQuiet.
-  std::string outputAfterTyping(const std::string& keys);
+  // Types `keys`, then returns the output as outputUntilQuiet; with `shown`, not
+  // before the output holds it (or 20 s have passed).
+  std::string outputAfterTyping(const std::string& keys, const std::string& shown = {});
   // Types `keys` (as the terminal sends them), then counts as bytesUntilQuiet.
   long bytesAfterTyping(const std::string& keys);
   // Types the pieces with a pause after each, as a slow link delivers them, then

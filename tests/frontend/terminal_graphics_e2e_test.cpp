@@ -299,7 +299,7 @@ TEST(TerminalPictures, SixelShowsTheScreenshot) {
                {{"--terminal-graphics", "auto"}, 640 * c.scale, 480 * c.scale, "\x1b[?62;4;22c"});
     // The title screen's picture, then what changes it into the resistor screen's.
     std::string output = run.outputUntilQuiet();
-    output += run.outputAfterTyping(kToResistorKeys);
+    output += run.outputAfterTyping(kToResistorKeys, "Farbe");
     const std::vector<SentPiece> pieces = piecesIn(output, "\x1bP");
     ASSERT_FALSE(pieces.empty()) << c.name << ": a terminal answering with sixel gets sixel";
     PictureCanvas canvas(c.scale);
@@ -330,7 +330,7 @@ TEST(TerminalPictures, KittyShowsTheScreenshot) {
     options.kittyGraphics = true;
     PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
     std::string output = run.outputUntilQuiet();
-    output += run.outputAfterTyping(kToResistorKeys);
+    output += run.outputAfterTyping(kToResistorKeys, "Farbe");
     const std::vector<KittyImage> images = kittyImages(output);
     ASSERT_FALSE(images.empty()) << c.name
                                  << ": a terminal answering the graphics query gets kitty";
