@@ -8,10 +8,11 @@ FUZZ_SECONDS ?= 30
 
 # Building and running farbcode.
 RUN_PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
-                libsdl2-dev libx11-dev libncurses-dev ncurses-term
+                libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev
 # The test suite, besides: googletest, the window and terminal runs, JSON read back, and
 # the checks of the install and the package.
 TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nlohmann-json3-dev \
+                 libsixel-bin \
                  dpkg-dev lintian desktop-file-utils appstream man-db
 # The Debian package, besides: dpkg-shlibdeps.
 DEB_PACKAGES := dpkg-dev

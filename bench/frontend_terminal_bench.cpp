@@ -1,17 +1,19 @@
 // The terminal frontend: how many bytes farbcode writes to the terminal for a full
-// redraw (title screen, menu, resistor screen) and for one ring change, running the
-// real binary on a pseudo-terminal of 80x30 cells.
+// redraw (title screen, menu, resistor screen) and for one ring change, in each way
+// of showing the graphics screens, running the real binary on a pseudo-terminal of
+// 80x30 cells (640x480 pixels for the pictures).
 #include <benchmark/benchmark.h>
 
 #include "pty_run.h"
 
 namespace {
 
+using frontend_test::PtyOptions;
 using frontend_test::PtyRun;
 
-void BM_TerminalBytes(benchmark::State& state, const char* term) {
+void BM_TerminalBytes(benchmark::State& state, const char* term, const char* graphics) {
   for (auto _ : state) {
-    PtyRun run(FARBCODE_BINARY, term);
+    PtyRun run(FARBCODE_BINARY, term, PtyOptions{{"--terminal-graphics", graphics}, 640, 480});
     state.counters["title_full"] = static_cast<double>(run.bytesUntilQuiet());
     state.counters["menu_full"] = static_cast<double>(run.bytesAfterTyping(" "));
     state.counters["resistor_full"] = static_cast<double>(run.bytesAfterTyping("\r"));
@@ -19,12 +21,16 @@ void BM_TerminalBytes(benchmark::State& state, const char* term) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_TerminalBytes, colours256, "xterm-256color")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TerminalBytes, directColour, "xterm-direct")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+#define TERMINAL_BENCHMARK(name, term, graphics)            \
+  BENCHMARK_CAPTURE(BM_TerminalBytes, name, term, graphics) \
+      ->Iterations(1)                                       \
+      ->Unit(benchmark::kMillisecond)
+
+TERMINAL_BENCHMARK(symbols_colours256, "xterm-256color", "symbols");
+TERMINAL_BENCHMARK(symbols_directColour, "xterm-direct", "symbols");
+TERMINAL_BENCHMARK(halfblocks_colours256, "xterm-256color", "halfblocks");
+TERMINAL_BENCHMARK(sixel, "xterm-256color", "sixel");
+TERMINAL_BENCHMARK(kitty, "xterm-256color", "kitty");
 
 }  // namespace
 

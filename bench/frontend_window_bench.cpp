@@ -1,5 +1,6 @@
 // The window frontend: the time to present one frame (scan-out, conversion to the
-// renderer's format, upload, scaled copy, present) with SDL's dummy video driver.
+// renderer's format, upload, scaled copy, present) with SDL's dummy video driver; text
+// mode scaled by area (sharp) and by whole numbers.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,9 +13,11 @@ namespace {
 
 using frontend::sdl::MouseUse;
 using frontend::sdl::SdlFrontend;
+using frontend::sdl::WindowScaling;
 
-void presentFrames(benchmark::State& state, pc::Machine& machine) {
-  SdlFrontend window(nullptr, MouseUse::none);
+void presentFrames(benchmark::State& state, pc::Machine& machine,
+                   WindowScaling scaling = WindowScaling::sharp) {
+  SdlFrontend window(nullptr, MouseUse::none, scaling);
   for (auto _ : state) {
     machine.vga.touch();  // a changed picture: everything is uploaded again
     window.presentNow(machine);
@@ -28,13 +31,14 @@ void BM_PresentGraphicsFrame(benchmark::State& state) {
   presentFrames(state, machine);
 }
 
-void BM_PresentTextFrame(benchmark::State& state) {
+void BM_PresentTextFrame(benchmark::State& state, WindowScaling scaling) {
   pc::Machine machine;
-  presentFrames(state, machine);
+  presentFrames(state, machine, scaling);
 }
 
 BENCHMARK(BM_PresentGraphicsFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PresentTextFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentTextFrame, sharp, WindowScaling::sharp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentTextFrame, whole, WindowScaling::whole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

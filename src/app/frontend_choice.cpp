@@ -29,9 +29,11 @@ ChosenFrontend window(const FrontendRequest& request) {
 #ifdef FARBCODE_HAVE_SDL
   const auto mouse =
       request.mouse ? frontend::sdl::MouseUse::installed : frontend::sdl::MouseUse::none;
+  const auto scaling = request.windowScale == "whole" ? frontend::sdl::WindowScaling::whole
+                                                      : frontend::sdl::WindowScaling::sharp;
   try {
-    return {std::make_unique<frontend::sdl::SdlFrontend>(request.script, mouse), mouseFor(request),
-            pc::Clock::Kind::real};
+    return {std::make_unique<frontend::sdl::SdlFrontend>(request.script, mouse, scaling),
+            mouseFor(request), pc::Clock::Kind::real};
   } catch (const std::runtime_error& e) {
     throw UsageError(std::string("kein Fenster: ") + e.what());
   }
@@ -44,8 +46,12 @@ ChosenFrontend window(const FrontendRequest& request) {
 // A terminal has no pointer to give the program: no mouse driver at all.
 ChosenFrontend terminal(const FrontendRequest& request) {
 #ifdef FARBCODE_HAVE_TERMINAL
+  using frontend::terminal::GraphicsRequest;
+  const GraphicsRequest graphics =
+      frontend::terminal::graphicsRequestNamed(request.terminalGraphics)
+          .value_or(GraphicsRequest::automatic);
   try {
-    return {std::make_unique<frontend::terminal::TerminalFrontend>(request.script),
+    return {std::make_unique<frontend::terminal::TerminalFrontend>(request.script, graphics),
             pc::MouseSetup::none, pc::Clock::Kind::real};
   } catch (const std::runtime_error& e) {
     throw UsageError(std::string("kein Terminal: ") + e.what());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "frontend/common/script_player.h"
 #include "pc/clock.h"
@@ -20,7 +21,14 @@ struct FrontendRequest {
   std::string name;   // "sdl", "terminal", "headless", or empty for the automatic choice
   bool mouse = true;  // false with --no-mouse
   frontend::ScriptPlayer* script = nullptr;  // keys from --keys / --keys-file
+  std::string terminalGraphics = "auto";     // --terminal-graphics
+  std::string windowScale = "sharp";         // --window-scale
 };
+
+// The names --terminal-graphics and --window-scale take, the default first.
+inline const std::vector<std::string> kTerminalGraphicsNames = {"auto", "sixel", "kitty", "symbols",
+                                                                "halfblocks"};
+inline const std::vector<std::string> kWindowScaleNames = {"sharp", "whole"};
 
 struct ChosenFrontend {
   std::unique_ptr<pc::Frontend> frontend;

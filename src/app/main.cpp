@@ -42,6 +42,8 @@ struct Options {
   std::string screenshot;
   std::string font;
   app::DialogOptions dialog;
+  std::string terminalGraphics = "auto";
+  std::string windowScale = "sharp";
 };
 
 std::string keysOf(const Options& options) {
@@ -157,6 +159,12 @@ void addOptions(CLI::App& cli, Options& o) {
   cli.add_option("--font", o.font, "PSF font (8x16, code page 437) for the character generator")
       ->check(notEmpty);
   app::addDialogOptions(cli, o.dialog);
+  cli.add_option("--terminal-graphics", o.terminalGraphics,
+                 "pictures in the terminal: auto, sixel, kitty, symbols or halfblocks")
+      ->check(CLI::IsMember(app::kTerminalGraphicsNames));
+  cli.add_option("--window-scale", o.windowScale,
+                 "text mode in the window: sharp (4:3, even rows) or whole (whole numbers)")
+      ->check(CLI::IsMember(app::kWindowScaleNames));
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
 }
 
@@ -207,7 +215,9 @@ int main(int argc, char** argv) {
     const app::DialogRequest dialog = app::prepareDialog(options.dialog);
     std::string dialogResult;
     frontend::ScriptPlayer script(std::move(prepared.script));
-    app::ChosenFrontend chosen = app::chooseFrontend({options.frontend, !options.noMouse, &script});
+    app::ChosenFrontend chosen =
+        app::chooseFrontend({options.frontend, !options.noMouse, &script, options.terminalGraphics,
+                             options.windowScale});
     pc::MachineConfig config;
     config.adapter = prepared.adapter;
     config.monochromeDisplay = options.mono;

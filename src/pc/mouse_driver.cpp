@@ -40,6 +40,7 @@ void MouseDriver::serve(const Registers& in, Registers& out) {
       out.bx = 2;
       break;
     case 0x0003:
+      ++stateReads_;
       out.bx = buttons_;
       if (releaseAfterRead_) setButtons(0);
       out.cx = static_cast<std::uint16_t>(x_);

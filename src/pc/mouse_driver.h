@@ -32,6 +32,9 @@ class MouseDriver {
   void setVirtualScreen(int width, int height);
   int virtualWidth() const { return width_; }
   int virtualHeight() const { return height_; }
+  // How often the program has read position and buttons (function 3): a frontend
+  // sees from it whether the program takes mouse input.
+  std::uint64_t stateReads() const { return stateReads_; }
 
   // Serves one interrupt 33h call: AX holds the function number.
   void serve(const Registers& in, Registers& out);
@@ -45,6 +48,7 @@ class MouseDriver {
   int remainderX_ = 0, remainderY_ = 0;  // mickeys not yet worth a whole pixel
   std::uint16_t buttons_ = 0;
   bool releaseAfterRead_ = false;
+  std::uint64_t stateReads_ = 0;
 };
 
 }  // namespace pc

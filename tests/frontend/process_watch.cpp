@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -59,6 +60,21 @@ bool waitForFile(const std::string& path) {
 char processState(int pid) {
   const std::vector<std::string> fields = statFields(pid);
   return fields.empty() || fields[0].empty() ? '?' : fields[0][0];
+}
+
+bool anyThreadRuns(int pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(tasks, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string stat = smallFile(entry->path().string() + "/stat");
+    const std::size_t afterName = stat.rfind(')');
+    if (afterName != std::string::npos && afterName + 2 < stat.size() &&
+        stat[afterName + 2] == 'R') {
+      return true;
+    }
+  }
+  return false;
 }
 
 int sessionOf(int pid) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,11 +16,28 @@
 #include "process_watch.h"
 
 namespace frontend_test {
+namespace {
 
-PtyRun::PtyRun(const std::string& binary, const std::string& term) {
+// How long the program stays silent before its output counts as complete; the
+// sanitizers slow it down several times.
+#ifdef FARBCODE_SANITIZED
+constexpr int kQuietMilliseconds = 1500;
+#else
+constexpr int kQuietMilliseconds = 300;
+#endif
+
+}  // namespace
+
+PtyRun::PtyRun(const std::string& binary, const std::string& term, const PtyOptions& options) {
   winsize size{};
   size.ws_row = 30;
   size.ws_col = 80;
+  size.ws_xpixel = static_cast<unsigned short>(options.pixelWidth);
+  size.ws_ypixel = static_cast<unsigned short>(options.pixelHeight);
+  std::vector<std::string> arguments = {binary, "--frontend", "terminal"};
+  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  if (options.kittyGraphics) answer_ = "\x1b_Gi=31;OK\x1b\\";
+  answer_ += options.deviceAttributes;
   int terminal = -1;
   if (openpty(&master_, &terminal, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("no pseudo-terminal");
@@ -27,12 +45,8 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term) {
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(terminal, F_SETFD, FD_CLOEXEC);
   try {
-    process_.emplace(test_support::ChildSetup{{binary, "--frontend", "terminal"},
-                                              {"TERM=" + term, "ESCDELAY="},
-                                              terminal,
-                                              terminal,
-                                              terminal,
-                                              true});
+    process_.emplace(test_support::ChildSetup{
+        arguments, {"TERM=" + term, "ESCDELAY="}, terminal, terminal, terminal, true});
   } catch (...) {
     close(terminal);
     close(master_);
@@ -43,28 +57,56 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term) {
 
 PtyRun::~PtyRun() {
   kill(process_->pid(), SIGTERM);
-  bytesUntilQuiet();
-  if (!process_->waitForExit(test_support::kPatience)) ADD_FAILURE() << "SIGTERM did not end it";
-  process_.reset();
+  // Reading on lets a program in the middle of a picture write it out and end.
+  const bool ended = test_support::waitUntil([this] {
+    char buffer[65536];
+    pollfd output{master_, POLLIN, 0};
+    if (poll(&output, 1, 50) > 0 && read(master_, buffer, sizeof buffer) < 0) return true;
+    return !running();
+  });
+  if (!ended) ADD_FAILURE() << "SIGTERM did not end it";
+  process_.reset();  // kills what is left
   close(master_);
 }
 
-// Quiet: nothing written for 300 ms while the program sleeps; on a busy machine a
-// program that is ready to run may just not have had its turn yet.
 long PtyRun::bytesUntilQuiet() {
-  long bytes = 0;
+  return static_cast<long>(outputUntilQuiet().size());
+}
+
+// Quiet: nothing written for a while while the program sleeps; on a busy machine a
+// program that is ready to run may just not have had its turn yet.
+std::string PtyRun::outputUntilQuiet() {
+  std::string bytes;
   char buffer[65536];
   pollfd output{master_, POLLIN, 0};
   const auto deadline = std::chrono::steady_clock::now() + test_support::kPatience;
   while (std::chrono::steady_clock::now() < deadline) {
-    const int ready = poll(&output, 1, 300);
-    if (ready == 0 && processState(process_->pid()) != 'R') break;
+    const int ready = poll(&output, 1, kQuietMilliseconds);
+    if (ready == 0 && !anyThreadRuns(process_->pid())) break;
     if (ready <= 0) continue;
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;
-    bytes += n;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    answerQuery(bytes);
   }
   return bytes;
+}
+
+void PtyRun::answerQuery(const std::string& output) {
+  if (answer_.empty() || output.find("\x1b[c") == std::string::npos) return;
+  if (write(master_, answer_.data(), answer_.size()) < 0) return;
+  answer_.clear();
+}
+
+std::string PtyRun::outputAfterTyping(const std::string& keys, const std::string& shown) {
+  if (write(master_, keys.data(), keys.size()) < 0) return {};
+  std::string output = outputUntilQuiet();
+  test_support::waitUntil([&] {
+    if (output.find(shown) != std::string::npos) return true;
+    output += outputUntilQuiet();
+    return false;
+  });
+  return output;
 }
 
 long PtyRun::bytesAfterTyping(const std::string& keys) {
@@ -89,6 +131,15 @@ long PtyRun::bytesAfterTypingApart(const std::vector<std::string>& pieces,
     std::this_thread::sleep_for(pause);
   }
   return bytesUntilQuiet();
+}
+
+void PtyRun::resize(int columns, int rows, int pixelWidth, int pixelHeight) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_xpixel = static_cast<unsigned short>(pixelWidth);
+  size.ws_ypixel = static_cast<unsigned short>(pixelHeight);
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 bool PtyRun::running() {

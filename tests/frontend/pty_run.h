@@ -1,6 +1,6 @@
 #pragma once
 // farbcode in the terminal frontend on a pseudo-terminal of 80x30 cells, with every
-// byte it writes to the terminal counted.
+// byte it writes to the terminal counted or kept.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -10,16 +10,30 @@
 
 namespace frontend_test {
 
+struct PtyOptions {
+  std::vector<std::string> arguments;   // after --frontend terminal
+  int pixelWidth = 0, pixelHeight = 0;  // the window size the terminal reports; 0: none
+  // What the terminal answers to the device-attributes query (no sixel by default),
+  // and whether it answers the kitty graphics query first.
+  std::string deviceAttributes = "\x1b[?62;22c";
+  bool kittyGraphics = false;
+};
+
 class PtyRun {
  public:
   // Starts the binary at `binary` with TERM set to `term` and no ESCDELAY.
-  PtyRun(const std::string& binary, const std::string& term);
-  ~PtyRun();  // ends it with SIGTERM (and SIGKILL if that does not end it)
+  PtyRun(const std::string& binary, const std::string& term, const PtyOptions& options = {});
+  ~PtyRun();  // ends it with SIGTERM (SIGKILL if it has not ended in time)
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
 
-  // The bytes written until nothing more comes for 300 ms while it sleeps.
+  // The bytes written until nothing more comes for 300 ms (1.5 s under the sanitizers)
+  // while the program sleeps: their number, or themselves.
   long bytesUntilQuiet();
+  std::string outputUntilQuiet();
+  // Types `keys`, then returns the output as outputUntilQuiet; with `shown`, not
+  // before the output holds it (or the patience has run out).
+  std::string outputAfterTyping(const std::string& keys, const std::string& shown = {});
   // Types `keys` (as the terminal sends them), then counts as bytesUntilQuiet.
   long bytesAfterTyping(const std::string& keys);
   // Types the pieces with a pause after each, as a slow link delivers them, then
@@ -28,12 +42,18 @@ class PtyRun {
   long bytesAfterTypingApart(const std::vector<std::string>& pieces,
                              std::chrono::milliseconds pause,
                              std::chrono::milliseconds& longestGap);
+  // Gives the terminal another size, as a resized terminal window does (SIGWINCH).
+  void resize(int columns, int rows, int pixelWidth, int pixelHeight);
   // Whether the program has not ended yet.
   bool running();
 
  private:
+  // Answers the terminal query, as a terminal would, once the output holds it.
+  void answerQuery(const std::string& output);
+
   int master_ = -1;
   std::optional<test_support::ChildProcess> process_;
+  std::string answer_;  // empty once given
 };
 
 }  // namespace frontend_test

@@ -254,3 +254,25 @@ TEST_F(SdlWindow, WithoutAMouseTheHostPointerIsLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host pointer shows over the window while the program waits without reading the
+// mouse, and hides while it reads the mouse before each wait (a look at the keys in
+// between does not count).
+TEST_F(SdlWindow, TheHostPointerShowsUnlessTheProgramReadsTheMouse) {
+  display::bindMachine(machine);
+  ASSERT_EQ(mouseReset(), -1);
+  window.pump(machine, milliseconds(1));
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "a wait without the mouse";
+  for (int wait = 0; wait < 2; ++wait) {
+    mousePosition();
+    window.pump(machine, milliseconds(0));
+    window.pump(machine, milliseconds(1));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "wait " << wait << " reading the mouse";
+  }
+  window.pump(machine, milliseconds(1));
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "mouse input off again";
+}
+
+}  // namespace

@@ -14,22 +14,61 @@ using std::chrono::milliseconds;
 
 struct LayoutCase {
   const char* name;
-  int outputWidth, outputHeight, imageWidth;
-  PictureRect expected;
+  int outputWidth, outputHeight, imageWidth, imageHeight;
+  WindowScaling scaling;
+  PicturePlan expected;
 };
 
-TEST(PictureLayout, WholeMultiplesAtFourToThreeCentred) {
+TEST(PictureLayout, FourToThreeCentredEvenRows) {
+  constexpr WindowScaling sharp = WindowScaling::sharp, whole = WindowScaling::whole;
   const LayoutCase cases[] = {
-      {"640x480 exactly", 640, 480, 640, {0, 0, 640, 480}},
-      {"doubled", 1280, 960, 640, {0, 0, 1280, 960}},
-      {"a little larger than doubled", 1300, 1000, 640, {10, 20, 1280, 960}},
-      {"wide window: bars left and right", 1920, 1080, 640, {320, 60, 1280, 960}},
-      {"text mode: 720 dots wide at 4:3", 1440, 1080, 720, {0, 0, 1440, 1080}},
-      {"text mode in a 640x480 graphics-sized window", 800, 600, 720, {40, 30, 720, 540}},
-      {"smaller than once: the largest 4:3 that fits", 400, 400, 640, {0, 50, 400, 300}},
+      {"640x480 exactly", 640, 480, 640, 480, sharp, {{0, 0, 640, 480}}},
+      {"doubled", 1280, 960, 640, 480, sharp, {{0, 0, 1280, 960}}},
+      {"a little larger than doubled", 1300, 1000, 640, 480, whole, {{10, 20, 1280, 960}}},
+      {"wide window: bars left and right", 1920, 1080, 640, 480, sharp, {{320, 60, 1280, 960}}},
+      {"640x480 in text mode's first window size", 720, 540, 640, 480, sharp, {{40, 30, 640, 480}}},
+      {"smaller than once: the largest 4:3 that fits",
+       400,
+       400,
+       640,
+       480,
+       sharp,
+       {{0, 50, 400, 300}}},
+      {"text mode, sharp: 720x400 at once, then smoothly",
+       720,
+       540,
+       720,
+       400,
+       sharp,
+       {{0, 0, 720, 540}, true}},
+      {"text mode, sharp: doubled, then smoothly",
+       1440,
+       1080,
+       720,
+       400,
+       sharp,
+       {{0, 0, 1440, 1080}, true}},
+      {"text mode, sharp: any 4:3 size", 1000, 800, 720, 400, sharp, {{0, 25, 1000, 750}, true}},
+      {"text mode, whole: once with bars", 720, 540, 720, 400, whole, {{0, 70, 720, 400}}},
+      {"text mode, whole: doubled across and down",
+       1440,
+       1080,
+       720,
+       400,
+       whole,
+       {{0, 140, 1440, 800}}},
+      {"text mode, whole: three times down where it fits",
+       1440,
+       1300,
+       720,
+       400,
+       whole,
+       {{0, 50, 1440, 1200}}},
   };
   for (const LayoutCase& c : cases) {
-    EXPECT_EQ(pictureRect(c.outputWidth, c.outputHeight, c.imageWidth), c.expected) << c.name;
+    EXPECT_EQ(planPicture(c.outputWidth, c.outputHeight, c.imageWidth, c.imageHeight, c.scaling),
+              c.expected)
+        << c.name;
   }
 }
 

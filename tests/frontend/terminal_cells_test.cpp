@@ -1,10 +1,11 @@
 // What the terminal shows of the emulated screen: characters through Unicode,
-// attribute colours, the half-block picture of the graphics mode, and the colour
+// attribute colours, the block symbols of the graphics mode's picture, and the colour
 // a terminal of each depth is sent.
 #include <gtest/gtest.h>
 
 #include "frontend/terminal/cell_grid.h"
 #include "frontend/terminal/colour_match.h"
+#include "frontend/terminal/symbol_picture.h"
 #include "pc/cp437.h"
 #include "pc/machine.h"
 
@@ -66,36 +67,118 @@ TEST(TerminalCells, EveryByteShowsAsAPrintableCharacter) {
   EXPECT_EQ(grid.at(127 % 80, 1).character, U'⌂');
 }
 
-TEST(TerminalCells, GraphicsCellsAreHalfBlocksOfTheirUpperAndLowerHalves) {
-  pc::Machine m;
-  m.setMode(12, 0, 0);
-  fill(m, 0, 0, 8, 8, 4);  // cell (0,0): red over blue
-  fill(m, 0, 8, 8, 8, 1);
-  fill(m, 8, 0, 8, 16, 4);  // cell (1,0): red all over
-  const CellGrid grid = cellsOf(m);
-  ASSERT_EQ(grid.columns, 80);
-  ASSERT_EQ(grid.rows, 30);
-  EXPECT_EQ(grid.at(0, 0), (TerminalCell{kUpperHalfBlock, kRed, kBlue}));
-  EXPECT_EQ(grid.at(1, 0), (TerminalCell{U' ', kRed, kRed}));
-  EXPECT_EQ(grid.at(2, 0), (TerminalCell{U' ', kBlack, kBlack}));
+// A graphics screen's cells as each set of symbols shows them.
+CellGrid symbolCells(const pc::Machine& m, SymbolSet symbols) {
+  CellGrid grid = cellsOf(m);
+  SymbolPicture(symbols).paint(m, grid);
+  return grid;
 }
 
-TEST(TerminalCells, GraphicsCellsFollowThePalette) {
+struct SymbolCase {
+  const char* name;
+  SymbolSet symbols;
+  int column;  // the cell in row 0 that shows it
+  TerminalCell expected;
+};
+
+TEST(TerminalSymbols, EachSetShowsTheCellsPartsInTwoColours) {
+  pc::Machine m;
+  m.setMode(12, 0, 0);
+  fill(m, 0, 0, 8, 8, 4);  // cell 0: the upper half red, over blue
+  fill(m, 0, 8, 8, 8, 1);
+  fill(m, 8, 0, 4, 8, 14);  // cell 1: the upper left quadrant yellow, on blue
+  fill(m, 12, 0, 4, 16, 1);
+  fill(m, 8, 8, 8, 8, 1);
+  fill(m, 16, 0, 4, 6, 14);  // cell 2: the upper left sextant yellow, on blue
+  fill(m, 20, 0, 4, 16, 1);
+  fill(m, 16, 6, 8, 10, 1);
+  const SymbolCase cases[] = {
+      {"half blocks: the upper half", SymbolSet::halfBlocks, 0, {U'▀', kRed, kBlue}},
+      {"quadrants: the upper half", SymbolSet::quadrants, 0, {U'▀', kRed, kBlue}},
+      {"quadrants: the upper left one", SymbolSet::quadrants, 1, {U'▘', kYellow, kBlue}},
+      {"sextants: the upper left one", SymbolSet::sextants, 2, {U'\U0001FB00', kYellow, kBlue}},
+  };
+  for (const SymbolCase& c : cases) {
+    const CellGrid grid = symbolCells(m, c.symbols);
+    ASSERT_EQ(grid.rows, 30) << c.name;
+    const TerminalCell& cell = grid.at(c.column, 0);
+    if (cell.character == U'▄') {  // the same picture the other way round
+      EXPECT_EQ((TerminalCell{U'▀', cell.background, cell.foreground}), c.expected) << c.name;
+    } else {
+      EXPECT_EQ(cell, c.expected) << c.name;
+    }
+  }
+}
+
+TEST(TerminalSymbols, AOneColourCellIsABlank) {
+  pc::Machine m;
+  m.setMode(12, 0, 0);
+  fill(m, 8, 0, 8, 16, 4);  // cell (1,0) red all over
+  for (const SymbolSet symbols :
+       {SymbolSet::halfBlocks, SymbolSet::quadrants, SymbolSet::sextants}) {
+    const CellGrid grid = symbolCells(m, symbols);
+    EXPECT_EQ(grid.at(1, 0), (TerminalCell{U' ', kRed, kRed}));
+    EXPECT_EQ(grid.at(2, 0), (TerminalCell{U' ', kBlack, kBlack}));
+  }
+}
+
+TEST(TerminalSymbols, FollowThePalette) {
   pc::Machine m;
   m.setMode(12, 0, 0);
   m.vga.palette[4] = pc::packColour(63, 32, 0);
   fill(m, 0, 0, 8, 16, 4);
-  EXPECT_EQ(cellsOf(m).at(0, 0).background, (Rgb{255, 130, 0}));
+  EXPECT_EQ(symbolCells(m, SymbolSet::sextants).at(0, 0).background, (Rgb{255, 130, 0}));
 }
 
-TEST(TerminalCells, AnOutlineThroughABlockStaysVisible) {
+bool shows(const TerminalCell& cell, Rgb colour) {
+  return (cell.character != U' ' && cell.foreground == colour) || cell.background == colour;
+}
+
+// One-pixel lines, across and down, on black and between two fills, in each set: the
+// cell shows the line's colour; a few stray dots do not make a line.
+TEST(TerminalSymbols, AOnePixelLineStaysVisible) {
   pc::Machine m;
   m.setMode(12, 0, 0);
-  fill(m, 0, 3, 8, 1, 15);  // one line across the upper half of cell (0,0)
-  fill(m, 8, 3, 3, 1, 15);  // three dots of a line in cell (1,0): too few to show
-  const CellGrid grid = cellsOf(m);
-  EXPECT_EQ(grid.at(0, 0), (TerminalCell{kUpperHalfBlock, kWhite, kBlack}));
-  EXPECT_EQ(grid.at(1, 0), (TerminalCell{U' ', kBlack, kBlack}));
+  fill(m, 0, 3, 8, 1, 15);   // cell (0,0): a line across
+  fill(m, 8, 0, 1, 16, 15);  // cell (1,0): a line down its left edge
+  fill(m, 16, 0, 8, 16, 6);  // cell (2,0): brown on both sides of a line down the middle
+  fill(m, 19, 0, 1, 16, 15);
+  fill(m, 24, 3, 1, 1, 15);   // cell (3,0): a dot, no line
+  fill(m, 39, 0, 1, 48, 15);  // cells (4,0) to (4,2): a line down the right edge
+  for (const SymbolSet symbols :
+       {SymbolSet::halfBlocks, SymbolSet::quadrants, SymbolSet::sextants}) {
+    const CellGrid grid = symbolCells(m, symbols);
+    for (int column = 0; column < 3; ++column) {
+      EXPECT_TRUE(shows(grid.at(column, 0), kWhite))
+          << "cell " << column << ", set " << static_cast<int>(symbols);
+    }
+    EXPECT_EQ(grid.at(3, 0), (TerminalCell{U' ', kBlack, kBlack}));
+  }
+}
+
+TEST(TerminalSymbols, ThePartsColourIsALineOverTheBackground) {
+  struct Case {
+    const char* name;
+    int black, white, brown, whiteOnLines, brownOnLines, expected;
+  };
+  const Case cases[] = {
+      {"all black", 32, 0, 0, 0, 0, 0},
+      {"a line of four on black", 28, 4, 0, 4, 0, 15},
+      {"one dot on black", 31, 1, 0, 1, 0, 0},
+      {"a line between brown", 0, 4, 28, 4, 0, 15},
+      {"a line and a sliver of fill", 16, 6, 10, 6, 0, 15},
+      {"a thick white stroke is no line", 20, 12, 0, 0, 0, 0},
+      {"two lines: the longer", 24, 3, 5, 3, 5, 6},
+  };
+  for (const Case& c : cases) {
+    int counts[16] = {}, thin[16] = {};
+    counts[0] = c.black;
+    counts[15] = c.white;
+    counts[6] = c.brown;
+    thin[15] = c.whiteOnLines;
+    thin[6] = c.brownOnLines;
+    EXPECT_EQ(representativeEntry(counts, thin, 4), c.expected) << c.name;
+  }
 }
 
 TEST(TerminalCells, TextWrittenInGraphicsModeIsShownAsText) {
@@ -110,6 +193,15 @@ TEST(TerminalCells, TextWrittenInGraphicsModeIsShownAsText) {
   }
   m.vga.graphicsText[1 * 80 + 2] = character;
   EXPECT_EQ(cellsOf(m).at(2, 1), (TerminalCell{U'Ä', kYellow, kBlack}));
+  EXPECT_EQ(symbolCells(m, SymbolSet::sextants).at(2, 1), (TerminalCell{U'Ä', kYellow, kBlack}))
+      << "the symbols leave text alone";
+  // A line drawn through it afterwards: the cell shows the drawing, not the character.
+  fill(m, 16, 24, 8, 1, 15);
+  EXPECT_FALSE(cellsOf(m).holdsText(2, 1));
+  EXPECT_NE(symbolCells(m, SymbolSet::quadrants).at(2, 1).character, U'Ä');
+  // A blank written there is no character either: the picture shows through.
+  m.vga.graphicsText[1 * 80 + 3] = ' ';
+  EXPECT_FALSE(cellsOf(m).holdsText(3, 1));
 }
 
 struct ColourCase {

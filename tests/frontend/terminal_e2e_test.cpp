@@ -215,7 +215,8 @@ TEST(Terminal, WritesOnlyWhatChanged) {
   const long ringStep = run.bytesAfterTyping("\x1b[A");
   EXPECT_GT(wholeScreen, 2000) << "the resistor screen drawn whole";
   EXPECT_GT(ringStep, 0);
-  EXPECT_LT(ringStep * 10, wholeScreen) << "a ring step is a small change";
+  // The ring and its two borders in quadrant symbols, the colour name and the value.
+  EXPECT_LT(ringStep * 5, wholeScreen) << "a ring step is a small change";
   EXPECT_EQ(run.bytesAfterTyping("x"), 0) << "the ring loop ignores x";
 }
 

@@ -90,7 +90,7 @@ std::string TmuxSession::screen() const {
 }
 
 std::string TmuxSession::screenWithColours() const {
-  return tmux("capture-pane -p -e -t main");
+  return tmux("capture-pane -p -e -N -t main");  // -N: trailing blanks too, with their colours
 }
 
 std::string TmuxSession::paneFormat(const std::string& format) const {

@@ -20,7 +20,7 @@ class TmuxSession {
 
   void sendKeys(const std::vector<std::string>& tmuxKeyNames);
   std::string screen() const;             // the pane as plain text
-  std::string screenWithColours() const;  // with the SGR sequences of its colours
+  std::string screenWithColours() const;  // with the SGR sequences of its colours, rows whole
   // A tmux format of the pane, e.g. "#{alternate_on}".
   std::string paneFormat(const std::string& format) const;
   void resize(int width, int height);

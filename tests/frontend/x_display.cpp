@@ -76,16 +76,17 @@ Window findTitled(Display* display, Window parent, const std::string& title) {
 
 // Starts Xvfb on display `number`; it writes the number to its standard output once it
 // is ready. False when it could not (the number is taken, for instance).
-bool startXvfb(int number, std::optional<test_support::ChildProcess>& server) {
+bool startXvfb(int number, const std::string& screen,
+               std::optional<test_support::ChildProcess>& server) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
   const std::string display = ":" + std::to_string(number);
-  server.emplace(test_support::ChildSetup{{"Xvfb", display, "-displayfd", "1", "-screen", "0",
-                                           "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                                          {},
-                                          -1,
-                                          pipeFds[1],
-                                          -1});
+  server.emplace(test_support::ChildSetup{
+      {"Xvfb", display, "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+      {},
+      -1,
+      pipeFds[1],
+      -1});
   close(pipeFds[1]);
   // The number and its newline come in two writes; closing the pipe between them
   // would make Xvfb give up.
@@ -117,11 +118,12 @@ int ignoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
 
 // Tests run side by side, so each picks display numbers of its own and tries the next
 // where one is taken.
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(int width, int height) {
   XSetErrorHandler(ignoreXError);
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
     const int number = 100 + (getpid() * 13 + attempt * 37) % 900;
-    if (!startXvfb(number, server_)) continue;
+    if (!startXvfb(number, screen, server_)) continue;
     name_ = ":" + std::to_string(number);
     display_ = XOpenDisplay(name_.c_str());
     if (display_ == nullptr) server_.reset();

@@ -25,8 +25,8 @@ struct Picture {
 
 class VirtualDisplay {
  public:
-  // Starts Xvfb with a 1280x1024 screen on a free display number.
-  VirtualDisplay();
+  // Starts Xvfb with a screen of the given size (1280x1024) on a free display number.
+  explicit VirtualDisplay(int width = 1280, int height = 1024);
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;

@@ -1,16 +1,28 @@
 #pragma once
-// Where the emulated screen goes in the window: kept at the monitor's 4:3 shape,
-// scaled by whole numbers while it fits, centred.
+// Where the emulated screen goes in the window, kept at the monitor's 4:3 shape and
+// centred. A scan-out with square dots at 4:3 (640x480) is scaled by whole numbers
+// while it fits. Text mode (720x400, whose dots are 1.35 times as high as wide) has
+// two ways: `sharp` fills the largest 4:3 area, each dot keeping its share of the
+// area (the same as magnifying by whole numbers first and then smoothly by area to
+// the rest), so every text row is as high as the next within a pixel and every line
+// weighs the same; `whole` scales by whole numbers in each direction only, rows
+// exactly equal, the shape as near 4:3 as they allow, bars around.
 namespace frontend::sdl {
+
+enum class WindowScaling { sharp, whole };
 
 struct PictureRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const PictureRect&) const = default;
 };
 
-// The 4:3 picture of a scan-out `imageWidth` dots wide (640 in 640x480, 720 in text
-// mode) in an output of the given size: the largest whole multiple of imageWidth x
-// (imageWidth * 3/4) that fits; in an output smaller than one, the largest 4:3 fit.
-PictureRect pictureRect(int outputWidth, int outputHeight, int imageWidth);
+struct PicturePlan {
+  PictureRect rect;
+  bool byArea = false;  // scaled by area (sharp), else by repeating dots
+  bool operator==(const PicturePlan&) const = default;
+};
+
+PicturePlan planPicture(int outputWidth, int outputHeight, int imageWidth, int imageHeight,
+                        WindowScaling scaling);
 
 }  // namespace frontend::sdl

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/common/picture_scale.h"
 #include "frontend/sdl/display_probe.h"
 #include "frontend/sdl/x11_errors.h"
 #include "icon/icon.h"
@@ -102,7 +103,8 @@ void chooseVideoDriver() {
 
 }  // namespace
 
-SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script), mouse_(mouse) {
+SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse, WindowScaling scaling)
+    : script_(script), mouse_(mouse), scaling_(scaling) {
   setDesktopHints();
   chooseVideoDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL startet nicht");
@@ -126,7 +128,6 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse) : script_(script)
   createRenderer();
   setWindowIcon(window_);
   SDL_ShowWindow(window_);
-  if (mouse_ == MouseUse::installed) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
 }
 
@@ -151,9 +152,11 @@ void SdlFrontend::finish(pc::Machine& /*machine*/) {
 
 void SdlFrontend::close() {
   if (window_ == nullptr) return;
+  if (scaledTexture_ != nullptr) SDL_DestroyTexture(scaledTexture_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
+  scaledTexture_ = nullptr;
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
@@ -171,31 +174,51 @@ bool SdlFrontend::blinks(const pc::Machine& m) const {
   return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
 }
 
-void SdlFrontend::upload() {
+SDL_Texture* SdlFrontend::uploadInto(SDL_Texture* texture, const pc::RgbaImage& image) {
   int width = 0, height = 0;
-  if (texture_ != nullptr) SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
-  if (texture_ == nullptr || width != image_.width || height != image_.height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING,
-                                 image_.width, image_.height);
-    if (texture_ == nullptr) throw sdlError("keine Textur");
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (texture == nullptr || width != image.width || height != image.height) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                image.height);
+    if (texture == nullptr) throw sdlError("keine Textur");
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) throw sdlError("keine Textur");
-  SDL_ConvertPixels(image_.width, image_.height, SDL_PIXELFORMAT_RGBA32, image_.bytes.data(),
-                    image_.width * 4, textureFormat_, pixels, pitch);
-  SDL_UnlockTexture(texture_);
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) throw sdlError("keine Textur");
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.bytes.data(),
+                    image.width * 4, textureFormat_, pixels, pitch);
+  SDL_UnlockTexture(texture);
+  return texture;
+}
+
+void SdlFrontend::upload() {
+  texture_ = uploadInto(texture_, image_);
+  scaledFresh_ = false;
+}
+
+void SdlFrontend::uploadScaled(const PictureRect& rect) {
+  if (scaledFresh_ && scaled_.width == rect.width && scaled_.height == rect.height) return;
+  scaled_ = scaledByArea(image_, rect.width, rect.height);
+  scaledTexture_ = uploadInto(scaledTexture_, scaled_);
+  scaledFresh_ = true;
 }
 
 void SdlFrontend::render() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  picture_ = pictureRect(width, height, image_.width);
-  const SDL_Rect target{picture_.x, picture_.y, picture_.width, picture_.height};
+  picture_ = planPicture(width, height, image_.width, image_.height, scaling_);
+  const PictureRect& rect = picture_.rect;
+  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (picture_.byArea && rect.width > 0 && rect.height > 0) {
+    uploadScaled(rect);
+    SDL_RenderCopy(renderer_, scaledTexture_, nullptr, &target);
+  } else {
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -231,8 +254,8 @@ bool SdlFrontend::handleMouse(const SDL_Event& event, pc::Machine& machine) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const double pointsX = outputWidth > 0 ? static_cast<double>(windowWidth) / outputWidth : 1;
     const double pointsY = outputHeight > 0 ? static_cast<double>(windowHeight) / outputHeight : 1;
-    const double perDotX = picture_.width * pointsX / machine.mouse.virtualWidth();
-    const double perDotY = picture_.height * pointsY / machine.mouse.virtualHeight();
+    const double perDotX = picture_.rect.width * pointsX / machine.mouse.virtualWidth();
+    const double perDotY = picture_.rect.height * pointsY / machine.mouse.virtualHeight();
     const Mickeys m =
         motion_.mickeysFor(event.motion.xrel, event.motion.yrel, perDotX, perDotY,
                            machine.mouse.mickeysPerEightX(), machine.mouse.mickeysPerEightY());
@@ -279,8 +302,19 @@ bool SdlFrontend::handle(const SDL_Event& event, pc::Machine& machine, bool& red
   return !keys.keys.empty();
 }
 
+// The program reads the mouse driver before each wait while it takes mouse input, and
+// not at all otherwise (a look at the keys between reads does not count).
+void SdlFrontend::showPointerUnlessMouseInUse(const pc::Machine& machine) {
+  const bool inUse = mouse_ == MouseUse::installed && machine.mouse.stateReads() != mouseReads_;
+  mouseReads_ = machine.mouse.stateReads();
+  if (pointerShown_ == !inUse) return;
+  pointerShown_ = !inUse;
+  SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) {
   const bool onlyLooking = maxWait && maxWait->count() == 0;
+  if (!onlyLooking) showPointerUnlessMouseInUse(machine);
   ScriptPlayer* const script = onlyLooking ? nullptr : script_;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();

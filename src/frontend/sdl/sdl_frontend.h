@@ -1,6 +1,7 @@
 #pragma once
 // farbcode in a window: the scan-out of the emulated adapter, keys from SDL's key and
-// text events, the host mouse through the emulated int 33h driver.
+// text events, the host mouse through the emulated int 33h driver. The host pointer
+// shows over the window except while the program reads the emulated mouse.
 #include <SDL.h>
 
 #include <chrono>
@@ -22,8 +23,9 @@ enum class MouseUse { none, installed };
 class SdlFrontend : public pc::Frontend {
  public:
   // Opens the window; std::runtime_error naming SDL's reason when it cannot. `script`
-  // (may be null) is played as type-ahead before the window's own input.
-  SdlFrontend(ScriptPlayer* script, MouseUse mouse);
+  // (may be null) is played as type-ahead before the window's own input; `scaling`
+  // says how text mode fills the window.
+  SdlFrontend(ScriptPlayer* script, MouseUse mouse, WindowScaling scaling = WindowScaling::sharp);
   ~SdlFrontend() override;
   SdlFrontend(const SdlFrontend&) = delete;
   SdlFrontend& operator=(const SdlFrontend&) = delete;
@@ -50,6 +52,10 @@ class SdlFrontend : public pc::Frontend {
   void present(const pc::Machine& machine, bool redraw);
   void upload();
   void render();
+  // Uploads the picture scaled by area to the size it is shown at (sharp scaling).
+  void uploadScaled(const PictureRect& rect);
+  SDL_Texture* uploadInto(SDL_Texture* texture, const pc::RgbaImage& image);
+  void showPointerUnlessMouseInUse(const pc::Machine& machine);
   bool handle(const SDL_Event& event, pc::Machine& machine, bool& redraw);
   bool handleMouse(const SDL_Event& event, pc::Machine& machine);
   void toggleFullScreen();
@@ -62,10 +68,16 @@ class SdlFrontend : public pc::Frontend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* scaledTexture_ = nullptr;  // the picture at its shown size (sharp scaling)
   Uint32 textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
   pc::RgbaImage image_;
+  pc::RgbaImage scaled_;  // image_ scaled by area, when scaledFresh_
+  bool scaledFresh_ = false;
   std::optional<Shown> shown_;
-  PictureRect picture_;
+  WindowScaling scaling_;
+  PicturePlan picture_;
+  std::uint64_t mouseReads_ = 0;  // the driver's reads at the last wait
+  bool pointerShown_ = true;
   SdlKeyboard keyboard_;
   MouseMotion motion_;
   std::uint16_t buttons_ = 0;

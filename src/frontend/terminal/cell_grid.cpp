@@ -1,5 +1,7 @@
 #include "frontend/terminal/cell_grid.h"
 
+#include <optional>
+
 #include "pc/cp437.h"
 #include "pc/scanout.h"
 
@@ -40,14 +42,17 @@ struct PixelBlock {
   int x, y, width, height;
 };
 
-// Counts palette entries in a block; with a glyph, split by whether its dot is set.
-void countEntries(const pc::Machine& m, PixelBlock block, int (&counts)[16]) {
-  for (int y = block.y; y < block.y + block.height; ++y) {
-    for (int x = block.x; x < block.x + block.width; ++x) ++counts[m.vga.pixel(x, y) & 15];
-  }
+int entriesUsed(const int (&counts)[16]) {
+  int used = 0;
+  for (const int count : counts) used += count > 0 ? 1 : 0;
+  return used;
 }
 
-TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t character) {
+// The written character in the colours of its dots and of the paper around them;
+// nothing for a blank or where the program has drawn over it since (the pixels no
+// longer show the glyph in two colours), so that the picture is shown there.
+std::optional<TerminalCell> textCell(const pc::Machine& m, PixelBlock block,
+                                     std::uint8_t character) {
   int ink[16] = {}, paper[16] = {};
   for (int dy = 0; dy < block.height; ++dy) {
     const int glyphRow = dy * pc::Font::kHeight / block.height;
@@ -57,30 +62,14 @@ TerminalCell textCell(const pc::Machine& m, PixelBlock block, std::uint8_t chara
       ++(dot ? ink : paper)[m.vga.pixel(block.x + dx, block.y + dy) & 15];
     }
   }
-  int inkDots = 0;
-  for (const int count : ink) inkDots += count;
+  // A blank shows no character: the picture there is the same and stays a picture.
+  if (entriesUsed(ink) != 1 || entriesUsed(paper) > 1) return std::nullopt;
   const int paperEntry = mostFrequent(paper);
-  const int inkEntry = inkDots > 0 ? mostFrequent(ink) : paperEntry;
+  const int inkEntry = mostFrequent(ink);
   TerminalCell cell;
   cell.character = pc::cp437ToUnicode(character);
   cell.foreground = rgbOf(m.vga.palette[static_cast<std::size_t>(inkEntry)]);
   cell.background = rgbOf(m.vga.palette[static_cast<std::size_t>(paperEntry)]);
-  return cell;
-}
-
-TerminalCell blockCell(const pc::Machine& m, PixelBlock block) {
-  const int upperHeight = block.height / 2;
-  int upper[16] = {}, lower[16] = {};
-  countEntries(m, {block.x, block.y, block.width, upperHeight}, upper);
-  countEntries(m, {block.x, block.y + upperHeight, block.width, block.height - upperHeight}, lower);
-  const int upperEntry = representativeEntry(upper, block.width);
-  const int lowerEntry = representativeEntry(lower, block.width);
-  TerminalCell cell;
-  cell.foreground = rgbOf(m.vga.palette[static_cast<std::size_t>(upperEntry)]);
-  cell.background = rgbOf(m.vga.palette[static_cast<std::size_t>(lowerEntry)]);
-  // One colour over the whole cell is a blank in it: the same picture, a plainer glyph.
-  cell.character = upperEntry == lowerEntry ? U' ' : kUpperHalfBlock;
-  if (upperEntry == lowerEntry) cell.foreground = cell.background;
   return cell;
 }
 
@@ -92,28 +81,23 @@ void graphicsModeCells(const pc::Machine& m, CellGrid& grid) {
       const std::size_t index = static_cast<std::size_t>(row * grid.columns + column);
       const PixelBlock block{column * cellWidth, row * cellHeight, cellWidth, cellHeight};
       const std::uint8_t character = m.vga.graphicsText[index];
-      grid.cells[index] = character != 0 ? textCell(m, block, character) : blockCell(m, block);
+      if (character == 0) continue;
+      if (const std::optional<TerminalCell> text = textCell(m, block, character)) {
+        grid.cells[index] = *text;
+        grid.text[index] = 1;
+      }
     }
   }
 }
 
 }  // namespace
 
-int representativeEntry(const int (&counts)[16], int lineLength) {
-  const int best = mostFrequent(counts);
-  if (best != 0) return best;
-  int drawn = 1;
-  for (int entry = 2; entry < 16; ++entry) {
-    if (counts[entry] > counts[drawn]) drawn = entry;
-  }
-  return counts[drawn] >= lineLength ? drawn : 0;
-}
-
 CellGrid cellsOf(const pc::Machine& machine) {
   CellGrid grid;
   grid.columns = machine.vga.mode->textColumns;
   grid.rows = machine.vga.mode->textRows;
   grid.cells.resize(static_cast<std::size_t>(grid.columns * grid.rows));
+  grid.text.assign(grid.cells.size(), machine.vga.isText() ? 1 : 0);
   if (machine.vga.isText()) {
     textModeCells(machine, grid);
   } else {

@@ -1,8 +1,9 @@
 #pragma once
 // What the terminal shows of the emulated screen, as a grid of character cells:
 // text modes cell for cell; graphics modes as their text grid (80x30 in 640x480),
-// the written text where the program wrote some, elsewhere an upper-half block
-// coloured from the upper and lower half of the cell's pixels.
+// the written text where the program wrote some, elsewhere black blanks for the
+// picture to go over (SymbolPicture draws symbols in them, PictureStream an image).
+#include <cstdint>
 #include <vector>
 
 #include "frontend/terminal/colour_match.h"
@@ -23,19 +24,17 @@ struct CellGrid {
   int columns = 0;
   int rows = 0;
   std::vector<TerminalCell> cells;  // row after row
+  std::vector<std::uint8_t> text;   // per cell: 1 where it shows written text
+
+  bool holdsText(int column, int row) const {
+    return text[static_cast<std::size_t>(row * columns + column)] != 0;
+  }
 
   const TerminalCell& at(int column, int row) const {
     return cells[static_cast<std::size_t>(row * columns + column)];
   }
 };
 
-inline constexpr char32_t kUpperHalfBlock = U'\u2580';
-
 CellGrid cellsOf(const pc::Machine& machine);
-
-// The colour that stands for a block of pixels, from how many pixels have each
-// palette entry: the most frequent, except that a drawn colour covering at least a
-// line across the block wins over the background (entry 0), so outlines stay visible.
-int representativeEntry(const int (&counts)[16], int lineLength);
 
 }  // namespace frontend::terminal

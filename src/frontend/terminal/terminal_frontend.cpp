@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frontend/terminal/terminal_query.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
 
@@ -19,6 +20,10 @@ namespace {
 // line) may part them: 100 ms keeps bytes 40 ms apart one key with room to spare,
 // and a lone Esc still answers within a tenth of a second.
 constexpr std::chrono::milliseconds kDefaultEscapeDelay{100};
+
+// A terminal answers its queries at once; one that answers nothing delays the start
+// by no more than this.
+constexpr std::chrono::milliseconds kQueryTimeout{200};
 
 CursorView cursorOf(const pc::Machine& machine) {
   const pc::TextCursor& cursor = machine.vga.cursor;
@@ -48,8 +53,33 @@ std::chrono::milliseconds escapeDelayFromEnvironment() {
   return kDefaultEscapeDelay;
 }
 
-TerminalFrontend::TerminalFrontend(ScriptPlayer* script)
-    : script_(script), escapeDelay_(escapeDelayFromEnvironment()) {}
+TerminalFrontend::TerminalFrontend(ScriptPlayer* script, GraphicsRequest graphics)
+    : script_(script), escapeDelay_(escapeDelayFromEnvironment()) {
+  chooseGraphicsOutput(graphics);
+}
+
+void TerminalFrontend::chooseGraphicsOutput(GraphicsRequest request) {
+  QueryAnswer answer;
+  // Symbols need no answer; pictures need the cell size, the automatic choice all.
+  if (request != GraphicsRequest::symbols && request != GraphicsRequest::halfBlocks) {
+    answer = queryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryTimeout);
+    decoder_.feed(answer.otherBytes);  // keys typed meanwhile
+    if (answer.cellWidth > 0) reportedCell_ = {answer.cellWidth, answer.cellHeight};
+  }
+  const GraphicsChoice choice = chooseGraphics(request, abilitiesFromEnvironment(environ), answer);
+  switch (choice.output) {
+    case GraphicsChoice::Output::symbols:
+      symbols_.emplace(choice.symbols);
+      return;
+    case GraphicsChoice::Output::sixel:
+      pictures_.emplace(PictureProtocol::sixel);
+      break;
+    case GraphicsChoice::Output::kitty:
+      pictures_.emplace(PictureProtocol::kitty);
+      break;
+  }
+  screen_.setPictureClear(pictures_->clearSequence());
+}
 
 void TerminalFrontend::finish(pc::Machine& /*machine*/) {
   screen_.restore();
@@ -64,6 +94,7 @@ void TerminalFrontend::handleSignals() {
   if (SignalGuard::takeResize()) {
     screen_.resized();
     shownGeneration_.reset();
+    if (pictures_) pictures_->forget();
   }
 }
 
@@ -72,14 +103,31 @@ void TerminalFrontend::suspend() {
   SignalGuard::stopJob();  // the shell takes over until it continues us
   screen_.resume();
   shownGeneration_.reset();
+  if (pictures_) pictures_->forget();
 }
 
 void TerminalFrontend::present(const pc::Machine& machine) {
   const CursorView cursor = cursorOf(machine);
   if (shownGeneration_ == machine.generation() && cursor == shownCursor_) return;
-  screen_.show(cellsOf(machine), cursor);
+  CellGrid grid = cellsOf(machine);
+  if (symbols_ && !machine.vga.isText()) symbols_->paint(machine, grid);
+  const TerminalScreen::Shown shown = screen_.show(grid, cursor);
+  if (pictures_) presentPicture(machine, grid, shown);
   shownGeneration_ = machine.generation();
   shownCursor_ = cursor;
+}
+
+void TerminalFrontend::presentPicture(const pc::Machine& machine, const CellGrid& grid,
+                                      TerminalScreen::Shown shown) {
+  const bool wanted = !machine.vga.isText() && shown != TerminalScreen::Shown::notice;
+  if (shown != TerminalScreen::Shown::changedCells || !wanted) {
+    if (pictureShown_) screen_.clearPictures();
+    pictures_->forget();
+    pictureShown_ = false;
+  }
+  if (!wanted) return;
+  screen_.showPictures(pictures_->update(machine, grid, screen_.cellSize(reportedCell_)));
+  pictureShown_ = true;
 }
 
 bool TerminalFrontend::moveKeysInto(pc::Machine& machine) {

@@ -1,12 +1,16 @@
 #pragma once
-// farbcode in a terminal: the emulated screen as character cells through curses,
-// keys from the terminal's byte stream. No mouse; the clock is the real one.
+// farbcode in a terminal: the emulated screen as character cells through curses, the
+// graphics screens' picture as sixel or kitty graphics or as block symbols, keys from
+// the terminal's byte stream. No mouse; the clock is the real one.
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "frontend/common/script_player.h"
+#include "frontend/terminal/graphics_choice.h"
 #include "frontend/terminal/key_decoder.h"
+#include "frontend/terminal/picture_stream.h"
+#include "frontend/terminal/symbol_picture.h"
 #include "frontend/terminal/terminal_screen.h"
 #include "frontend/terminal/terminal_signals.h"
 #include "pc/frontend.h"
@@ -16,8 +20,9 @@ namespace frontend::terminal {
 class TerminalFrontend : public pc::Frontend {
  public:
   // Takes over the terminal; std::runtime_error when it cannot. `script` (may be
-  // null) is played as type-ahead before the terminal's own keys.
-  explicit TerminalFrontend(ScriptPlayer* script);
+  // null) is played as type-ahead before the terminal's own keys. `graphics` chooses
+  // how the graphics screens are shown; asking the terminal takes at most 200 ms.
+  TerminalFrontend(ScriptPlayer* script, GraphicsRequest graphics);
 
   // Plays the script, shows the screen where it changed, then waits in ppoll for
   // bytes, signals, the time limit or the end of a scripted pause. Throws
@@ -32,7 +37,10 @@ class TerminalFrontend : public pc::Frontend {
   void handleSignals();
   // Gives the terminal back, stops the job until the shell continues it, takes it again.
   void suspend();
+  void chooseGraphicsOutput(GraphicsRequest request);
   void present(const pc::Machine& machine);
+  void presentPicture(const pc::Machine& machine, const CellGrid& grid,
+                      TerminalScreen::Shown shown);
   bool moveKeysInto(pc::Machine& machine);
   Waited waitForInput(std::optional<std::chrono::milliseconds> timeout);
   void readInput();
@@ -42,6 +50,10 @@ class TerminalFrontend : public pc::Frontend {
   SignalGuard signals_;  // first in, last out: handlers outlive the curses screen
   TerminalScreen screen_;
   KeyDecoder decoder_;
+  std::optional<SymbolPicture> symbols_;   // with block symbols
+  std::optional<PictureStream> pictures_;  // with sixel or kitty graphics
+  CellSize reportedCell_;                  // what the terminal answered, else 8x16
+  bool pictureShown_ = false;
   std::chrono::milliseconds escapeDelay_;
   std::optional<std::uint64_t> shownGeneration_;
   CursorView shownCursor_;

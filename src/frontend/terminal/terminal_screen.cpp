@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <stdexcept>
@@ -110,7 +111,7 @@ TerminalScreen::~TerminalScreen() {
 }
 
 std::string TerminalScreen::resetSequence() const {
-  std::string bytes;
+  std::string bytes = pictureClear_;
   appendCapability(bytes, "sgr0");
   appendCapability(bytes, "op");
   appendCapability(bytes, "cnorm");
@@ -122,6 +123,7 @@ void TerminalScreen::restore() {
   if (restored_) return;
   restored_ = true;
   SignalGuard::setEmergencyReset(-1, -1, nullptr, {});
+  clearPictures();
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
@@ -129,6 +131,7 @@ void TerminalScreen::restore() {
 }
 
 void TerminalScreen::suspend() {
+  clearPictures();
   endwin();
   if (savedModes_) tcsetattr(modesFd_, TCSANOW, &*savedModes_);
 }
@@ -139,6 +142,7 @@ void TerminalScreen::resume() {
 }
 
 void TerminalScreen::resized() {
+  clearPictures();
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
@@ -158,7 +162,47 @@ void TerminalScreen::drawCell(int column, int row, const TerminalCell& cell) {
   }
   cchar_t character;
   setcchar(&character, text, attributesOf(cell, depth_), 0, &pair);
-  mvwadd_wch(stdscr, row, column, &character);
+  mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
+}
+
+void TerminalScreen::writeRaw(const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (written <= 0) return;  // the terminal is gone; its hang-up ends the program
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+void TerminalScreen::setPictureClear(const std::string& bytes) {
+  pictureClear_ = bytes;
+  SignalGuard::setEmergencyReset(STDOUT_FILENO, modesFd_, savedModes_ ? &*savedModes_ : nullptr,
+                                 resetSequence());
+}
+
+void TerminalScreen::clearPictures() {
+  if (!pictureClear_.empty()) writeRaw(pictureClear_);
+}
+
+void TerminalScreen::showPictures(const std::vector<PicturePiece>& pieces) {
+  if (pieces.empty()) return;
+  const char* moveTo = tigetstr("cup");  // there: the terminal type was checked for it
+  for (const PicturePiece& piece : pieces) {
+    writeRaw(tiparm(moveTo, top_ + piece.row, left_ + piece.column));
+    writeRaw(piece.bytes);
+  }
+  int row = 0, column = 0;  // where curses believes the cursor is
+  getyx(curscr, row, column);
+  writeRaw(tiparm(moveTo, row, column));
+}
+
+CellSize TerminalScreen::cellSize(CellSize fallback) const {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0 ||
+      size.ws_xpixel < size.ws_col || size.ws_ypixel < size.ws_row) {
+    return fallback;
+  }
+  return {size.ws_xpixel / size.ws_col, size.ws_ypixel / size.ws_row};
 }
 
 void TerminalScreen::showNotice(const CellGrid& grid) {
@@ -179,16 +223,20 @@ void TerminalScreen::setCursor(const CursorView& cursor) {
       shownCursor_->block != cursor.block) {
     curs_set(cursor.visible ? (cursor.block ? 2 : 1) : 0);
   }
-  if (cursor.visible) wmove(stdscr, cursor.row, cursor.column);
+  if (cursor.visible) wmove(stdscr, top_ + cursor.row, left_ + cursor.column);
   shownCursor_ = cursor;
 }
 
-void TerminalScreen::show(const CellGrid& grid, const CursorView& cursor) {
+TerminalScreen::Shown TerminalScreen::show(const CellGrid& grid, const CursorView& cursor) {
   if (LINES < grid.rows || COLS < grid.columns) {
     showNotice(grid);
-    return;
+    return Shown::notice;
   }
-  const bool everything = shown_.columns != grid.columns || shown_.rows != grid.rows;
+  const int left = (COLS - grid.columns) / 2, top = (LINES - grid.rows) / 2;
+  const bool everything =
+      shown_.columns != grid.columns || shown_.rows != grid.rows || left != left_ || top != top_;
+  left_ = left;
+  top_ = top;
   if (everything) erase();
   for (int row = 0; row < grid.rows; ++row) {
     for (int column = 0; column < grid.columns; ++column) {
@@ -199,6 +247,7 @@ void TerminalScreen::show(const CellGrid& grid, const CursorView& cursor) {
   shown_ = grid;
   setCursor(cursor);
   wrefresh(stdscr);
+  return everything ? Shown::everything : Shown::changedCells;
 }
 
 }  // namespace frontend::terminal

@@ -1,13 +1,16 @@
 #pragma once
 // The terminal as curses drives it: the alternate screen, the cell grid drawn where
-// it changed, the text cursor, and a short notice while the terminal is too small.
+// it changed and centred in a larger terminal, pictures over the grid, the text
+// cursor, and a short notice while the terminal is too small.
 #include <termios.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/terminal/cell_grid.h"
 #include "frontend/terminal/colour_match.h"
+#include "frontend/terminal/picture_stream.h"
 
 struct screen;
 
@@ -28,8 +31,20 @@ class TerminalScreen {
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-  // Shows the grid (only the cells that changed since the last call) and the cursor.
-  void show(const CellGrid& grid, const CursorView& cursor);
+  enum class Shown { notice, changedCells, everything };
+  // Shows the grid (only the cells that changed since the last call) and the cursor;
+  // says whether the grid was drawn anew (pictures over it are gone then) or the
+  // terminal is too small for it and shows a notice.
+  Shown show(const CellGrid& grid, const CursorView& cursor);
+  // Writes the pieces at their cells of the grid shown last.
+  void showPictures(const std::vector<PicturePiece>& pieces);
+  // What removes the pictures, sent here on resize, suspend and exit (and by the
+  // fatal-signal handler); clearPictures() sends it now.
+  void setPictureClear(const std::string& bytes);
+  void clearPictures();
+  // The size of a character cell in pixels: as the terminal reports it for its
+  // window, else `fallback`.
+  CellSize cellSize(CellSize fallback) const;
   // The terminal changed its size: the next show() draws everything anew.
   void resized();
   // Gives the terminal back to the shell while the process is stopped, then takes it again.
@@ -45,6 +60,7 @@ class TerminalScreen {
 
  private:
   void drawCell(int column, int row, const TerminalCell& cell);
+  void writeRaw(const std::string& bytes);
   void showNotice(const CellGrid& grid);
   void setCursor(const CursorView& cursor);
   std::string resetSequence() const;
@@ -55,7 +71,9 @@ class TerminalScreen {
   ColourDepth depth_ = ColourDepth::none;
   CellGrid shown_;  // what the terminal shows now; empty: unknown, draw everything
   std::optional<CursorView> shownCursor_;
+  int left_ = 0, top_ = 0;  // where the grid's first cell is
   std::optional<char> suspendKey_;
+  std::string pictureClear_;
   bool restored_ = false;
 };
 

@@ -1,0 +1,180 @@
+#include "frontend/terminal/picture_stream.h"
+
+#include <chafa.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "frontend/common/picture_scale.h"
+
+namespace frontend::terminal {
+namespace {
+
+// Kitty keeps every image it was sent; after this many partial ones the whole picture
+// replaces them all, so that the terminal's store stays small.
+constexpr int kMaxPiecesOnTop = 64;
+
+// The picture goes in bands of this many rows of cells, each band only as wide as
+// what changed in it. Six rows are whole bands of six sixel pixel rows at any cell
+// height, and few enough pixels that libchafa's sixel palette, taken from a sample
+// of them, still meets a one-pixel outline.
+constexpr int kBandRows = 6;
+
+constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
+// Sixel pictures leave the cursor beside them rather than scrolling below the last
+// row (private mode 8452); the mode is set back to its default after each picture.
+constexpr const char* kSixelCursorBeside = "\x1b[?8452h";
+constexpr const char* kSixelCursorBelow = "\x1b[?8452l";
+
+void setSequence(ChafaTermInfo* info, ChafaTermSeq seq, const std::string& text) {
+  chafa_term_info_set_seq(info, seq, text.c_str(), nullptr);
+}
+
+// Kitty: quiet (no answers into the key input), the cursor left where it is, below
+// the text (z=-1) so that written characters show over it.
+std::string kittyBegin(int image) {
+  return "\x1b_Ga=T,q=2,C=1,z=-1,i=" + std::to_string(image) +
+         ",f=%1,s=%2,v=%3,c=%4,r=%5,m=1\x1b\\";
+}
+
+ChafaTermInfo* termInfoFor(PictureProtocol protocol) {
+  ChafaTermInfo* info = chafa_term_info_new();
+  if (protocol == PictureProtocol::sixel) {
+    setSequence(info, CHAFA_TERM_SEQ_BEGIN_SIXELS, "\x1bP%1;%2;%3q");
+    setSequence(info, CHAFA_TERM_SEQ_END_SIXELS, "\x1b\\");
+  } else {
+    setSequence(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, kittyBegin(1));
+    setSequence(info, CHAFA_TERM_SEQ_END_KITTY_IMAGE, "\x1b_Gm=0\x1b\\");
+    setSequence(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMAGE_CHUNK, "\x1b_Gm=1;");
+    setSequence(info, CHAFA_TERM_SEQ_END_KITTY_IMAGE_CHUNK, "\x1b\\");
+  }
+  return info;
+}
+
+bool sameCell(const pc::RgbaImage& a, const pc::RgbaImage& b, int column, int row, CellSize cell) {
+  for (int y = row * cell.height; y < (row + 1) * cell.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>((y * a.width + column * cell.width) * 4);
+    if (std::memcmp(&a.bytes[at], &b.bytes[at], static_cast<std::size_t>(cell.width * 4)) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+PictureStream::PictureStream(PictureProtocol protocol)
+    : protocol_(protocol), info_(termInfoFor(protocol)) {}
+
+PictureStream::~PictureStream() {
+  chafa_term_info_unref(info_);
+}
+
+void PictureStream::forget() {
+  shown_ = {};
+}
+
+std::string PictureStream::clearSequence() const {
+  return protocol_ == PictureProtocol::kitty ? kKittyDeleteAll : "";
+}
+
+pc::RgbaImage PictureStream::pictureOf(const pc::Machine& machine, const CellGrid& grid,
+                                       CellSize cell) {
+  pc::scanOut(machine, scan_);
+  pc::RgbaImage picture =
+      frontend::scaledByArea(scan_, grid.columns * cell.width, grid.rows * cell.height);
+  for (int row = 0; row < grid.rows; ++row) {
+    for (int column = 0; column < grid.columns; ++column) {
+      if (!grid.holdsText(column, row)) continue;
+      // Sixel: clear, the character curses wrote shows. Kitty draws the picture below
+      // the text: the paper's colour there, so nothing of an older picture shows.
+      const Rgb paper = grid.at(column, row).background;
+      const std::uint8_t fill[4] = {paper.red, paper.green, paper.blue, 0xFF};
+      for (int y = row * cell.height; y < (row + 1) * cell.height; ++y) {
+        for (int x = column * cell.width; x < (column + 1) * cell.width; ++x) {
+          std::uint8_t* pixel =
+              &picture.bytes[static_cast<std::size_t>((y * picture.width + x) * 4)];
+          if (protocol_ == PictureProtocol::kitty) {
+            std::memcpy(pixel, fill, 4);
+          } else {
+            std::memset(pixel, 0, 4);
+          }
+        }
+      }
+    }
+  }
+  return picture;
+}
+
+std::vector<PictureStream::CellRect> PictureStream::changedCells(const pc::RgbaImage& picture,
+                                                                 const CellGrid& grid,
+                                                                 CellSize cell) const {
+  const bool everything = shown_.width != picture.width || shown_.height != picture.height;
+  std::vector<CellRect> rects;
+  for (int top = 0; top < grid.rows; top += kBandRows) {
+    const int rows = std::min(kBandRows, grid.rows - top);
+    int left = grid.columns, right = -1;
+    for (int row = top; row < top + rows; ++row) {
+      for (int column = 0; column < grid.columns; ++column) {
+        if (!everything && sameCell(picture, shown_, column, row, cell)) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+      }
+    }
+    if (right >= 0) rects.push_back({left, top, right - left + 1, rows});
+  }
+  return rects;
+}
+
+std::string PictureStream::encode(const pc::RgbaImage& picture, CellRect rect, CellSize cell) {
+  const int width = rect.columns * cell.width, height = rect.rows * cell.height;
+  std::vector<std::uint8_t> part(static_cast<std::size_t>(width * height * 4));
+  for (int y = 0; y < height; ++y) {
+    const std::size_t from = static_cast<std::size_t>(
+        ((rect.row * cell.height + y) * picture.width + rect.column * cell.width) * 4);
+    std::memcpy(&part[static_cast<std::size_t>(y * width * 4)], &picture.bytes[from],
+                static_cast<std::size_t>(width * 4));
+  }
+  if (protocol_ == PictureProtocol::kitty) {
+    setSequence(info_, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1, kittyBegin(nextImage_++));
+  }
+  ChafaCanvasConfig* config = chafa_canvas_config_new();
+  chafa_canvas_config_set_geometry(config, rect.columns, rect.rows);
+  chafa_canvas_config_set_cell_geometry(config, cell.width, cell.height);
+  chafa_canvas_config_set_pixel_mode(config, protocol_ == PictureProtocol::sixel
+                                                 ? CHAFA_PIXEL_MODE_SIXELS
+                                                 : CHAFA_PIXEL_MODE_KITTY);
+  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_work_factor(config, 1.0f);
+  ChafaCanvas* canvas = chafa_canvas_new(config);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, part.data(), width, height,
+                               width * 4);
+  GString* printed = chafa_canvas_print(canvas, info_);
+  std::string bytes(printed->str, printed->len);
+  g_string_free(printed, TRUE);
+  chafa_canvas_unref(canvas);
+  chafa_canvas_config_unref(config);
+  if (protocol_ == PictureProtocol::sixel) return kSixelCursorBeside + bytes + kSixelCursorBelow;
+  return bytes;
+}
+
+std::vector<PicturePiece> PictureStream::update(const pc::Machine& machine, const CellGrid& grid,
+                                                CellSize cell) {
+  pc::RgbaImage picture = pictureOf(machine, grid, cell);
+  if (protocol_ == PictureProtocol::kitty && piecesOnTop_ >= kMaxPiecesOnTop) forget();
+  const bool whole = shown_.width != picture.width || shown_.height != picture.height;
+  std::vector<PicturePiece> pieces;
+  for (const CellRect& rect : changedCells(picture, grid, cell)) {
+    pieces.push_back({rect.column, rect.row, encode(picture, rect, cell)});
+  }
+  if (whole) {
+    if (!pieces.empty()) pieces.front().bytes.insert(0, clearSequence());
+    piecesOnTop_ = 0;
+  } else {
+    piecesOnTop_ += static_cast<int>(pieces.size());
+  }
+  shown_ = std::move(picture);
+  return pieces;
+}
+
+}  // namespace frontend::terminal

@@ -1,0 +1,33 @@
+#pragma once
+// Asks the terminal what it can show: whether it takes kitty graphics (a graphics
+// query), the size of its character cells in pixels, and its primary device
+// attributes (sixel graphics among them). The attributes come last, so their answer
+// ends the wait; a terminal that answers nothing costs the short timeout.
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace frontend::terminal {
+
+struct QueryAnswer {
+  bool answered = false;  // the device attributes came back
+  bool sixel = false;
+  bool kitty = false;
+  int cellWidth = 0, cellHeight = 0;  // pixels; 0: not reported
+  std::string otherBytes;             // what else arrived meanwhile: typed keys
+};
+
+// The bytes that ask.
+std::string_view terminalQuery();
+
+// Reads the answers out of what the terminal sent.
+QueryAnswer parseQueryAnswer(std::string_view bytes);
+
+// Whether `bytes` hold the end of the answer (the device attributes).
+bool queryAnswerComplete(std::string_view bytes);
+
+// Sends the query to `outputFd` and reads `inputFd` until the answer is complete or
+// `timeout` has passed. The terminal must already be out of canonical mode and echo.
+QueryAnswer queryTerminal(int inputFd, int outputFd, std::chrono::milliseconds timeout);
+
+}  // namespace frontend::terminal

@@ -1,0 +1,407 @@
+// The graphics screens in the terminal, compared with the headless screenshot of the
+// same screen: as block symbols in tmux (every outline and every filled ring in its
+// colour), and as sixel and kitty pictures decoded back to pixels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+#include "pane_cells.h"
+#include "process_watch.h"
+#include "program_keys.h"
+#include "pty_run.h"
+#include "tmux_session.h"
+#include "x_display.h"
+
+namespace {
+
+using namespace frontend_test;
+
+constexpr int kColumns = 80, kRows = 30;
+constexpr int kCellWidth = 8, kCellHeight = 16;
+constexpr Colour kOutline{251, 255, 255};  // the drawings' white
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A screen as the headless frontend shows it after `keys`: its picture, and which
+// cells hold a visible character.
+struct ExpectedScreen {
+  Picture picture;
+  std::vector<bool> text;  // per cell
+  Colour pixel(int x, int y) const {
+    const std::size_t at = static_cast<std::size_t>((y * picture.width + x) * 3);
+    return {picture.rgb[at], picture.rgb[at + 1], picture.rgb[at + 2]};
+  }
+  bool holdsText(int column, int row) const {
+    return text[static_cast<std::size_t>(row * kColumns + column)];
+  }
+};
+
+ExpectedScreen headlessScreen(const Keys& keys) {
+  const std::string dir = temporaryDirectory();
+  FarbcodeProcess headless({"--frontend", "headless", "--keys",
+                            asScript(keys) + " snap:" + dir + "/screen.png text:" + dir + "/text"},
+                           {});
+  headless.waitForExit();
+  ExpectedScreen screen{readPng(dir + "/screen.png"),
+                        std::vector<bool>(static_cast<std::size_t>(kColumns * kRows))};
+  std::istringstream rows(slurp(dir + "/text"));
+  std::string line;
+  for (int row = 0; row < kRows && std::getline(rows, line); ++row) {
+    // One character a cell: the blanks are single bytes, anything else is text.
+    int column = 0;
+    for (std::size_t at = 0; at < line.size() && column < kColumns; ++column) {
+      const unsigned char first = static_cast<unsigned char>(line[at]);
+      screen.text[static_cast<std::size_t>(row * kColumns + column)] = first != ' ';
+      at += first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    }
+  }
+  return screen;
+}
+
+int outlinePixels(const ExpectedScreen& screen, int column, int row) {
+  int count = 0;
+  for (int y = row * kCellHeight; y < (row + 1) * kCellHeight; ++y) {
+    for (int x = column * kCellWidth; x < (column + 1) * kCellWidth; ++x) {
+      if (screen.pixel(x, y) == kOutline) ++count;
+    }
+  }
+  return count;
+}
+
+// The one colour of a cell's pixels, if it has only one.
+std::optional<Colour> plainColour(const ExpectedScreen& screen, int column, int row) {
+  const Colour first = screen.pixel(column * kCellWidth, row * kCellHeight);
+  for (int y = row * kCellHeight; y < (row + 1) * kCellHeight; ++y) {
+    for (int x = column * kCellWidth; x < (column + 1) * kCellWidth; ++x) {
+      if (!(screen.pixel(x, y) == first)) return std::nullopt;
+    }
+  }
+  return first;
+}
+
+bool cellShows(const PaneCell& cell, Colour colour) {
+  return (cell.character != U' ' && near(cell.foreground, colour)) || near(cell.background, colour);
+}
+
+struct SymbolScreen {
+  const char* name;
+  Keys keys;
+  const char* text;  // shown once the screen is there
+};
+
+// Every cell an outline passes through with a line's worth of pixels (a cell's width)
+// shows the outline's colour, and every cell inside a filled area shows the fill: in
+// each set of symbols, on the title screen and a resistor screen with a filled ring.
+TEST(TerminalSymbols, OutlinesAndFillsKeepTheirColours) {
+  const SymbolScreen screens[] = {
+      {"title screen", {}, kTitleScreenText},
+      {"resistor screen, ring B yellow", kToStandardResistorScreen + Keys{kUp, kUp, kUp, kUp},
+       "Farbe = gelb"},
+  };
+  // Quadrants where the terminal is not known for sextants, sextants in one that draws
+  // them itself (VTE), half blocks when asked for.
+  const std::pair<const char*, const char*> sets[] = {
+      {"symbols", ""}, {"symbols", "VTE_VERSION=7000 "}, {"halfblocks", ""}};
+  for (const auto& [set, environment] : sets) {
+    for (const SymbolScreen& screen : screens) {
+      const std::string name = std::string(screen.name) + ", " + environment + set;
+      const ExpectedScreen expected = headlessScreen(screen.keys);
+      ASSERT_EQ(expected.picture.width, 640) << name;
+      TmuxSession session(std::string(environment) + "TERM=xterm-256color COLORTERM=truecolor " +
+                              shellQuoted(FARBCODE_BINARY) +
+                              " --frontend terminal --terminal-graphics " + set + "; sleep 600",
+                          kColumns, kRows);
+      ASSERT_TRUE(session.waitForText(kTitleScreenText)) << name << session.screen();
+      std::vector<std::string> keys;
+      for (const Key& key : screen.keys) keys.emplace_back(key.tmux);
+      session.sendKeys(keys);
+      ASSERT_TRUE(session.waitForText(screen.text)) << name << session.screen();
+      const PaneCells pane = parsePane(session.screenWithColours(), kColumns, kRows);
+      int outlineCells = 0, plainCells = 0;
+      for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+          if (expected.holdsText(column, row)) continue;
+          const PaneCell& cell = pane.at(column, row);
+          if (outlinePixels(expected, column, row) >= kCellWidth) {
+            ++outlineCells;
+            EXPECT_TRUE(cellShows(cell, kOutline))
+                << name << ": the outline is lost in cell " << column << "," << row;
+          }
+          if (const std::optional<Colour> plain = plainColour(expected, column, row)) {
+            ++plainCells;
+            EXPECT_TRUE(cell.character == U' ' && near(cell.background, *plain))
+                << name << ": cell " << column << "," << row << " is not its one colour";
+          }
+        }
+      }
+      EXPECT_GT(outlineCells, 50) << name;
+      EXPECT_GT(plainCells, 1000) << name;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace frontend_test;
+
+// A picture piece the terminal was sent: the sequence and the cell it was placed at.
+struct SentPiece {
+  int column = 0, row = 0;  // 0-based
+  std::string sequence;
+};
+
+// The sequences beginning with `introducer` and ending in ST, each with the cell the
+// last absolute cursor move before it went to.
+std::vector<SentPiece> piecesIn(const std::string& output, const std::string& introducer) {
+  std::vector<SentPiece> pieces;
+  int row = 0, column = 0;
+  for (std::size_t at = 0; at < output.size(); ++at) {
+    if (output.compare(at, 2, "\x1b[") == 0) {
+      const std::size_t end = output.find_first_not_of("0123456789;", at + 2);
+      if (end != std::string::npos && output[end] == 'H') {
+        const std::string numbers = output.substr(at + 2, end - at - 2);
+        const std::size_t semicolon = numbers.find(';');
+        if (semicolon != std::string::npos) {
+          row = std::stoi(numbers.substr(0, semicolon)) - 1;
+          column = std::stoi(numbers.substr(semicolon + 1)) - 1;
+        }
+      }
+    }
+    if (output.compare(at, introducer.size(), introducer) == 0) {
+      const std::size_t end = output.find("\x1b\\", at);
+      if (end == std::string::npos) break;
+      pieces.push_back({column, row, output.substr(at, end + 2 - at)});
+      at = end + 1;
+    }
+  }
+  return pieces;
+}
+
+// The terminal's picture as the pieces build it up, one after the other; transparent
+// pixels leave what was there.
+class PictureCanvas {
+ public:
+  explicit PictureCanvas(int scale)
+      : scale_(scale),
+        width_(kColumns * kCellWidth * scale),
+        pixels_(static_cast<std::size_t>(width_ * kRows * kCellHeight * scale)) {}
+
+  void paint(const SentPiece& piece, int width, int height,
+             const std::function<std::optional<Colour>(int, int)>& decoded) {
+    const int left = piece.column * kCellWidth * scale_, top = piece.row * kCellHeight * scale_;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width && left + x < width_; ++x) {
+        const std::size_t at = static_cast<std::size_t>((top + y) * width_ + left + x);
+        if (at >= pixels_.size()) return;
+        if (const std::optional<Colour> colour = decoded(x, y)) pixels_[at] = *colour;
+      }
+    }
+  }
+
+  // Where the picture differs from the screenshot enlarged as the cells are, outside
+  // cells with written characters (those stay text, the picture is clear there). A
+  // pixel no piece covered counts as black: a blank the program wrote.
+  std::string differences(const ExpectedScreen& expected) const {
+    int wrong = 0, covered = 0;
+    std::string first;
+    for (std::size_t at = 0; at < pixels_.size(); ++at) {
+      const int x = static_cast<int>(at) % width_, y = static_cast<int>(at) / width_;
+      if (expected.holdsText(x / (kCellWidth * scale_), y / (kCellHeight * scale_))) continue;
+      covered += pixels_[at] ? 1 : 0;
+      const Colour want = expected.pixel(x / scale_, y / scale_);
+      if (near(pixels_[at].value_or(Colour{}), want)) continue;
+      if (wrong++ == 0) first = " first at " + std::to_string(x) + "," + std::to_string(y);
+    }
+    if (covered < static_cast<int>(pixels_.size()) / 2) return "the picture covers too little";
+    return wrong == 0 ? "" : std::to_string(wrong) + " pixels differ," + first;
+  }
+
+ private:
+  int scale_, width_;
+  std::vector<std::optional<Colour>> pixels_;
+};
+
+std::string base64Decoded(const std::string& text) {
+  std::string bytes;
+  int buffer = 0, bits = 0;
+  for (const char c : text) {
+    int value = -1;
+    if (c >= 'A' && c <= 'Z') value = c - 'A';
+    if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+    if (c >= '0' && c <= '9') value = c - '0' + 52;
+    if (c == '+') value = 62;
+    if (c == '/') value = 63;
+    if (value < 0) continue;
+    buffer = buffer << 6 | value;
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes.push_back(static_cast<char>(buffer >> bits & 0xFF));
+    }
+  }
+  return bytes;
+}
+
+int keyValue(const std::string& control, const std::string& key) {
+  const std::size_t at = ("," + control).find("," + key + "=");
+  return at == std::string::npos ? -1 : std::atoi(control.c_str() + at + key.size() + 1);
+}
+
+// The kitty images in the output: each a=T transmission, its chunks joined.
+struct KittyImage {
+  SentPiece placed;
+  int width = 0, height = 0, format = 0;
+  std::string pixels;
+};
+
+std::vector<KittyImage> kittyImages(const std::string& output) {
+  std::vector<KittyImage> images;
+  for (const SentPiece& piece : piecesIn(output, "\x1b_G")) {
+    const std::string body = piece.sequence.substr(3, piece.sequence.size() - 5);
+    const std::size_t semicolon = body.find(';');
+    const std::string control = body.substr(0, semicolon);
+    if (control.find("a=T") != std::string::npos) {
+      images.push_back(
+          {piece, keyValue(control, "s"), keyValue(control, "v"), keyValue(control, "f"), {}});
+    } else if (!images.empty() && semicolon != std::string::npos) {
+      images.back().pixels += base64Decoded(body.substr(semicolon + 1));
+    }
+  }
+  return images;
+}
+
+constexpr const char* kToResistorKeys = " \r";  // past the title screen, Enter on the menu
+
+struct PictureCase {
+  const char* name;
+  int scale;  // cells of 8x16 pixels times this
+};
+
+const PictureCase kPictureCases[] = {{"8x16 cells", 1}, {"16x32 cells", 2}};
+
+// The resistor screen as sixel graphics, each piece decoded by libsixel's sixel2png
+// and compared with the headless screenshot enlarged as the cells are.
+TEST(TerminalPictures, SixelShowsTheScreenshot) {
+  const ExpectedScreen expected = headlessScreen(kToStandardResistorScreen);
+  for (const PictureCase& c : kPictureCases) {
+    PtyRun run(FARBCODE_BINARY, "xterm-256color",
+               {{"--terminal-graphics", "auto"}, 640 * c.scale, 480 * c.scale, "\x1b[?62;4;22c"});
+    // The title screen's picture, then what changes it into the resistor screen's.
+    std::string output = run.outputUntilQuiet();
+    output += run.outputAfterTyping(kToResistorKeys, "Farbe");
+    const std::vector<SentPiece> pieces = piecesIn(output, "\x1bP");
+    ASSERT_FALSE(pieces.empty()) << c.name << ": a terminal answering with sixel gets sixel";
+    PictureCanvas canvas(c.scale);
+    const std::string dir = temporaryDirectory();
+    for (const SentPiece& piece : pieces) {
+      std::ofstream(dir + "/piece.six", std::ios::binary) << piece.sequence;
+      shellOutput("sixel2png -i " + dir + "/piece.six -o " + dir + "/piece.png");
+      const Picture decoded = readPng(dir + "/piece.png");
+      ASSERT_GT(decoded.width, 0) << c.name << ": sixel2png read nothing";
+      // sixel2png gives transparent pixels as black: the black of a blank written there.
+      canvas.paint(piece, decoded.width, decoded.height,
+                   [&](int x, int y) -> std::optional<Colour> {
+                     const std::size_t at = static_cast<std::size_t>((y * decoded.width + x) * 3);
+                     return Colour{decoded.rgb[at], decoded.rgb[at + 1], decoded.rgb[at + 2]};
+                   });
+    }
+    EXPECT_EQ(canvas.differences(expected), "") << c.name;
+    EXPECT_NE(output.find("Farbe"), std::string::npos) << c.name << ": the text is written as text";
+  }
+}
+
+// The same screen as kitty graphics: the payload's RGBA pixels, where not transparent,
+// are the screenshot's.
+TEST(TerminalPictures, KittyShowsTheScreenshot) {
+  const ExpectedScreen expected = headlessScreen(kToStandardResistorScreen);
+  for (const PictureCase& c : kPictureCases) {
+    PtyOptions options{{}, 640 * c.scale, 480 * c.scale};
+    options.kittyGraphics = true;
+    PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
+    std::string output = run.outputUntilQuiet();
+    output += run.outputAfterTyping(kToResistorKeys, "Farbe");
+    const std::vector<KittyImage> images = kittyImages(output);
+    ASSERT_FALSE(images.empty()) << c.name
+                                 << ": a terminal answering the graphics query gets kitty";
+    PictureCanvas canvas(c.scale);
+    for (const KittyImage& image : images) {
+      ASSERT_EQ(image.format, 32) << c.name;
+      ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height * 4))
+          << c.name;
+      canvas.paint(image.placed, image.width, image.height,
+                   [&](int x, int y) -> std::optional<Colour> {
+                     const auto* p = reinterpret_cast<const unsigned char*>(
+                         &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)]);
+                     if (p[3] == 0) return std::nullopt;
+                     return Colour{p[0], p[1], p[2]};
+                   });
+    }
+    EXPECT_EQ(canvas.differences(expected), "") << c.name;
+  }
+}
+
+// The pixels the pictures in the output cover: sixel raster sizes, kitty image sizes.
+long picturePixels(const std::string& output) {
+  long pixels = 0;
+  for (const SentPiece& piece : piecesIn(output, "\x1bP")) {
+    int width = 0, height = 0;
+    const std::size_t raster = piece.sequence.find('"');
+    if (raster != std::string::npos &&
+        std::sscanf(piece.sequence.c_str() + raster, "\"1;1;%d;%d", &width, &height) == 2) {
+      pixels += static_cast<long>(width) * height;
+    }
+  }
+  for (const KittyImage& image : kittyImages(output))
+    pixels += static_cast<long>(image.width) * image.height;
+  return pixels;
+}
+
+// A ring step sends the pictures of a few cells around the ring again, a small part
+// of the screen's.
+TEST(TerminalPictures, ARingStepSendsOnlyTheChangedCells) {
+  for (const char* protocol : {"sixel", "kitty"}) {
+    PtyRun run(FARBCODE_BINARY, "xterm-256color", {{"--terminal-graphics", protocol}, 640, 480});
+    EXPECT_EQ(picturePixels(run.outputUntilQuiet()), 640 * 480) << protocol << ": the title screen";
+    run.outputAfterTyping(kToResistorKeys);
+    const long step = picturePixels(run.outputAfterTyping("\x1b[A"));
+    EXPECT_GT(step, 0) << protocol;
+    EXPECT_LT(step * 4, 640 * 480) << protocol;
+  }
+}
+
+// A resized terminal loses its pictures: kitty's are deleted, and the whole picture
+// comes again, centred in the larger terminal; so on the way out.
+TEST(TerminalPictures, ResizeAndExitClearThePictures) {
+  constexpr const char* kDeleteAll = "\x1b_Ga=d,d=A";
+  PtyRun run(FARBCODE_BINARY, "xterm-256color", {{"--terminal-graphics", "kitty"}, 640, 480});
+  ASSERT_EQ(picturePixels(run.outputUntilQuiet()), 640 * 480) << "the title screen";
+  run.resize(100, 40, 800, 640);  // still 8x16 pixels a cell
+  const std::string resized = run.outputUntilQuiet();
+  EXPECT_NE(resized.find(kDeleteAll), std::string::npos);
+  EXPECT_EQ(picturePixels(resized), 640 * 480);
+  const std::vector<KittyImage> images = kittyImages(resized);
+  ASSERT_FALSE(images.empty());
+  EXPECT_EQ(images.front().placed.column, 10) << "centred across";
+  EXPECT_EQ(images.front().placed.row, 5) << "centred down";
+  run.outputAfterTyping(" ");                        // the menu
+  run.outputAfterTyping("\r");                       // a ring screen
+  std::string exit = run.outputAfterTyping("\x1b");  // Esc ends the program
+  exit += run.outputUntilQuiet();
+  const std::size_t lastPicture = exit.rfind("a=T");
+  const std::size_t lastDelete = exit.rfind(kDeleteAll);
+  ASSERT_NE(lastDelete, std::string::npos) << "the pictures go on the way out";
+  EXPECT_TRUE(lastPicture == std::string::npos || lastPicture < lastDelete);
+}
+
+}  // namespace
