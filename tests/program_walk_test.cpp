@@ -6,12 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+
+namespace walk {
+void PrintTo(const WalkSetup& setup, std::ostream* out) {
+  *out << setup.name;
+}
+}  // namespace walk
 
 namespace {
 
 // The sanitizer build walks fewer streams, so that the suite stays quick there.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr unsigned kSeeds = 100;
+constexpr unsigned kSeeds = 250;
 #else
 constexpr unsigned kSeeds = 1000;
 #endif
