@@ -64,6 +64,7 @@ std::optional<std::vector<Step>> stepsOf(std::string_view script, std::size_t ma
     while (steps.size() < maxSteps) {
       const std::optional<frontend::KeyToken> token = frontend::readToken(script, at);
       if (!token) break;
+      if (token->steps == 0) continue;  // an empty text, however often repeated
       for (std::uint64_t r = 0; r < token->repeat && steps.size() < maxSteps; ++r) {
         if (token->kind != frontend::KeyToken::Kind::typed) {
           std::size_t unused = 0;
