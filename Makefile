@@ -20,7 +20,7 @@ BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 STRESS_PACKAGES := stress-ng util-linux
 
-.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz clean
+.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz fuzz-explore clean
 
 all: build
 
@@ -52,10 +52,12 @@ build: test-deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# The whole suite: once in the normal build, once under the sanitizers.
+# The whole suite: once in the normal build, once under the sanitizers, then each
+# fuzz target for a fixed number of runs over its seed corpus.
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
+	$(MAKE) --no-print-directory fuzz
 
 sanitize: test-deps
 	cmake --preset sanitize
@@ -67,14 +69,21 @@ stress-test: test-deps
 	@scripts/deps.sh $(STRESS_PACKAGES)
 	scripts/stress-test.sh
 
+# Each fuzz target for a fixed number of runs over its seed corpus (part of the suite).
+fuzz: deps
+	@scripts/deps.sh $(FUZZ_PACKAGES)
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
+
 bench: deps
 	@scripts/deps.sh $(BENCH_PACKAGES)
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	scripts/run-benchmarks.sh build-bench
 
-# Each libFuzzer target for FUZZ_SECONDS.
-fuzz: deps
+# Each libFuzzer target explores for FUZZ_SECONDS.
+fuzz-explore: deps
 	@scripts/deps.sh $(FUZZ_PACKAGES)
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

@@ -12,6 +12,7 @@
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/scanout.h"
+#include "program_harness.h"
 
 namespace testing_support {
 
@@ -27,11 +28,9 @@ inline const std::string kEsc = "\x1b";
 // How a run stopped.
 enum class Stop { returned, programEnded, keysRanOut };
 
-class ProgramRun {
+class ProgramRun : public ProgramHarness {
  public:
-  explicit ProgramRun(const pc::MachineConfig& config = {}) : machine(config) {
-    display::bindMachine(machine);
-  }
+  explicit ProgramRun(const pc::MachineConfig& config = {}) : ProgramHarness(config) {}
 
   void type(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) machine.keyboard.push(key);
@@ -58,8 +57,6 @@ class ProgramRun {
   }
   // Palette entry of a screen pixel in the graphics mode.
   int pixel(int x, int y) const { return machine.vga.pixel(x, y); }
-
-  pc::Machine machine;
 };
 
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 #include "pc/failure.h"
 #include "pc/frontend.h"
 #include "pc/machine.h"
+#include "program_harness.h"
 #include "tpullmnu/TPULLMNU.h"
 #include "tstdlib/TSTDLIB.h"
 #include "tstdlib/dos_calls.h"
@@ -45,14 +46,9 @@ class ScriptedFrontend : public pc::Frontend {
 // Attribute bytes shown as one character each, for readable expected screens.
 using Legend = std::map<std::uint8_t, char>;
 
-class ToolkitPc {
+class ToolkitPc : public testing_support::ProgramHarness {
  public:
-  explicit ToolkitPc(const pc::MachineConfig& config = {}) : machine(config) {
-    display::bindMachine(machine);
-    initTools();
-    initWindowLibrary(1);
-    initPullDownMenu();
-  }
+  explicit ToolkitPc(const pc::MachineConfig& config = {}) : ProgramHarness(config) {}
 
   void type(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) machine.keyboard.push(key);
@@ -110,8 +106,6 @@ class ToolkitPc {
       }
     }
   }
-
-  pc::Machine machine;
 };
 
 }  // namespace toolkit_testing

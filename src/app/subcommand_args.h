@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -16,7 +17,7 @@ class ArgumentError : public std::runtime_error {
 };
 
 struct OptionSpec {
-  std::string name;  // "--kind"
+  std::string_view name;  // "--kind"
   bool takesValue = false;
 };
 

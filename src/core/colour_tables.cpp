@@ -1,7 +1,8 @@
 // The nine colour tables and the two 16-colour palettes of the ring screens.
+#include "core/colour_tables.h"
+
 #include <initializer_list>
 
-#include "core/KORVAN.h"
 #include "pc/cp437.h"
 
 std::array<ColourEntry, 11> digitTable;

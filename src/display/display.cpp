@@ -2,6 +2,9 @@
 // operations of the display layer.
 #include "display/display.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "pc/failure.h"
@@ -39,19 +42,40 @@ void putTextCell(int row, int column, std::uint8_t ch, std::uint8_t attribute) {
   page.setAttribute(row, column, attribute);
 }
 
+// For each glyph row byte, the eight pixels it sets as bytes of FFh (leftmost pixel
+// first in memory), so that a whole glyph row is written in one store.
+constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned x = 0; x < 8; ++x) {
+      if ((bits & (0x80u >> x)) == 0) continue;
+      const unsigned byte = std::endian::native == std::endian::little ? x : 7 - x;
+      masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return masks;
+}();
+
 // A cell of text in a graphics mode: the glyph in the text colour on entry 0.
 void putGraphicsCell(int row, int column, std::uint8_t ch) {
   pc::Machine& m = machine();
   const pc::Font& font = m.font();
+  const int width = m.vga.width(), height = m.vga.height();
   const int x0 = (column - 1) * pc::Font::kWidth;
-  const int cellHeight = m.vga.height() / textRows();
+  const int cellHeight = height / textRows();
   const int y0 = (row - 1) * cellHeight;
   const std::uint8_t colour = static_cast<std::uint8_t>(m.vga.colour.foreground & 0x0F);
-  for (int y = 0; y < cellHeight && y0 + y < m.vga.height(); ++y) {
+  const std::uint64_t colourBytes = colour * 0x0101010101010101u;
+  static_assert(pc::Font::kWidth == 8);
+  for (int y = 0; y < cellHeight && y0 + y < height; ++y) {
     const std::uint8_t bits = y < pc::Font::kHeight ? font.glyphRow(ch, y) : 0;
-    for (int x = 0; x < pc::Font::kWidth && x0 + x < m.vga.width(); ++x) {
-      m.vga.pixel(x0 + x, y0 + y) = (bits & (0x80 >> x)) != 0 ? colour : 0;
+    std::uint8_t* pixels = &m.vga.pixel(x0, y0 + y);
+    if (x0 + pc::Font::kWidth <= width) {
+      const std::uint64_t glyphRow = kGlyphRowMasks[bits] & colourBytes;
+      std::memcpy(pixels, &glyphRow, sizeof glyphRow);
+      continue;
     }
+    for (int x = 0; x < width - x0; ++x) pixels[x] = (bits & (0x80 >> x)) != 0 ? colour : 0;
   }
   m.vga.graphicsText[static_cast<std::size_t>((row - 1) * textColumns() + (column - 1))] = ch;
 }

@@ -145,11 +145,25 @@ class SpanFill {
     return pending;
   }
 
-  // Second pass: the reached pixels take the fill colour.
+  // Second pass: the reached pixels take the fill colour, eight at a time (only a
+  // reached pixel has bit 7 set); the last eight of a row may overlap the ones before,
+  // since painting a pixel twice changes nothing.
   void paint(std::uint8_t fill) {
+    const std::uint64_t fillBytes = fill * 0x0101010101010101u;
+    const auto paint8 = [fillBytes](std::uint8_t* p) {
+      const std::uint64_t pixels = load8(p);
+      const std::uint64_t reached = ((pixels & kHighBits) >> 7) * 0xFF;
+      const std::uint64_t painted = (pixels & ~reached) | (fillBytes & reached);
+      std::memcpy(p, &painted, sizeof painted);
+    };
     for (int y = minY_; y <= maxY_; ++y) {
       std::uint8_t* row = plane_.row(y);
-      for (int x = minX_; x <= maxX_; ++x) row[x] = row[x] == kReached ? fill : row[x];
+      if (maxX_ - minX_ < 7) {
+        for (int x = minX_; x <= maxX_; ++x) row[x] = row[x] == kReached ? fill : row[x];
+        continue;
+      }
+      for (int x = minX_; x + 7 <= maxX_; x += 8) paint8(row + x);
+      paint8(row + maxX_ - 7);
     }
   }
 

@@ -3,6 +3,7 @@
 // 0000:0000, text memory at B000h (monochrome) and B800h (colour). Every access is
 // wrapped to 20 bits like a real-mode address, so nothing can write outside it.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pc {
@@ -37,6 +38,9 @@ class Memory {
     bytes_[address & (kSize - 1)] = value;
     ++generation_;
   }
+
+  // All of it, for a look at the whole address space at once.
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
 
   // Bumped by every write, so a frontend can tell that the screen may have changed.
   std::uint64_t generation() const { return generation_; }

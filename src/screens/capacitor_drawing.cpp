@@ -1,6 +1,6 @@
 #include "screens/capacitor_drawing.h"
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "display/display.h"
 
 void beginCapacitorScreen() {

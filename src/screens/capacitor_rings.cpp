@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "display/display.h"
 #include "pc/cp437.h"
 #include "screens/ring_display.h"

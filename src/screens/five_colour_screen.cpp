@@ -2,7 +2,7 @@
 // (four colours only), U rated voltage; a block with rounded ends, leads to the right.
 #include <array>
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "display/display.h"
 #include "pc/cp437.h"
 #include "screens/capacitor_drawing.h"

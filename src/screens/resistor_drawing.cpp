@@ -1,6 +1,6 @@
 #include "screens/resistor_drawing.h"
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "display/display.h"
 #include "screens/screen_text.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "screens/ring_display.h"
 #include "screens/screen_text.h"
 

@@ -2,7 +2,7 @@
 // multiplier, U voltage band; the capacitance counted in nF, shown in nF or uF.
 #include <array>
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "display/display.h"
 #include "pc/cp437.h"
 #include "screens/capacitor_drawing.h"

@@ -3,7 +3,7 @@
 // large side view on the right that shows the current choice.
 #include <array>
 
-#include "core/KORVAN.h"
+#include "core/colour_tables.h"
 #include "display/display.h"
 #include "pc/cp437.h"
 #include "screens/capacitor_drawing.h"

@@ -1,6 +1,7 @@
 #include "tmouse/TMOUSE.h"
 
 #include "display/display.h"
+#include "display/machine_calls.h"
 
 std::int16_t mouseInUse = 0;
 std::string mouseLeftKey, mouseRightKey;
@@ -18,19 +19,19 @@ pc::Registers callMouse(std::uint16_t function, std::uint16_t cx = 0, std::uint1
   in.ax = function;
   in.cx = cx;
   in.dx = dx;
-  display::machine().callInterrupt(kMouseInterrupt, in, out);
+  display::callInterrupt(kMouseInterrupt, in, out);
   return out;
 }
 
 bool driverInstalled() {
-  const auto& memory = display::machine().memory;
-  const auto word = [&](std::uint16_t at) {
-    return static_cast<std::uint16_t>(memory.read8(0, at) | memory.read8(0, at + 1) << 8);
+  const auto word = [](std::uint16_t at) {
+    return static_cast<std::uint16_t>(
+        display::peekByte(0, at) | display::peekByte(0, static_cast<std::uint16_t>(at + 1)) << 8);
   };
   const std::uint16_t offset = word(kMouseVector);
   const std::uint16_t segment = word(kMouseVector + 2);
   if (segment == 0 && offset == 0) return false;
-  return memory.read8(segment, offset) != kInterruptReturn;
+  return display::peekByte(segment, offset) != kInterruptReturn;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tstdlib/dos_calls.h"
 
 #include "display/display.h"
+#include "display/machine_calls.h"
 #include "pc/dos_services.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::uint16_t kFoundAttributeOffset = 21, kFoundNameOffset = 30, kFoun
 pc::Registers callDos(std::uint8_t function, pc::Registers in) {
   in.ax = static_cast<std::uint16_t>((function << 8) | (in.ax & 0xFF));
   pc::Registers out;
-  display::machine().callInterrupt(kDosInterrupt, in, out);
+  display::callInterrupt(kDosInterrupt, in, out);
   return out;
 }
 
@@ -27,22 +28,20 @@ bool carrySet(const pc::Registers& out) {
 // The text as a zero-terminated string in the data segment; DOS reads no more
 // than 128 bytes of a path, so a longer text is cut there.
 std::uint16_t placeString(const std::string& text) {
-  auto& memory = display::machine().memory;
   const std::size_t length = std::min(text.size(), kMaxString);
   for (std::size_t i = 0; i <= length; ++i) {
     const char c = i < length ? text[i] : '\0';
-    memory.write8(pc::kProgramDataSegment, static_cast<std::uint16_t>(kStringOffset + i),
-                  static_cast<std::uint8_t>(c));
+    display::pokeByte(pc::kProgramDataSegment, static_cast<std::uint16_t>(kStringOffset + i),
+                      static_cast<std::uint8_t>(c));
   }
   return kStringOffset;
 }
 
 std::string readString(std::uint16_t offset, std::size_t limit) {
-  const auto& memory = display::machine().memory;
   std::string text;
   for (std::size_t i = 0; i < limit; ++i) {
     const auto c = static_cast<char>(
-        memory.read8(pc::kProgramDataSegment, static_cast<std::uint16_t>(offset + i)));
+        display::peekByte(pc::kProgramDataSegment, static_cast<std::uint16_t>(offset + i)));
     if (c == '\0') break;
     text += c;
   }
@@ -50,11 +49,10 @@ std::string readString(std::uint16_t offset, std::size_t limit) {
 }
 
 FoundEntry foundEntry() {
-  const auto& memory = display::machine().memory;
   return FoundEntry{
       readString(kFindRecordOffset + kFoundNameOffset, kFoundNameBytes),
-      memory.read8(pc::kProgramDataSegment,
-                   static_cast<std::uint16_t>(kFindRecordOffset + kFoundAttributeOffset))};
+      display::peekByte(pc::kProgramDataSegment,
+                        static_cast<std::uint16_t>(kFindRecordOffset + kFoundAttributeOffset))};
 }
 
 }  // namespace

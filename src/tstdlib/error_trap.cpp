@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "display/machine_calls.h"
 #include "pc/cp437.h"
 #include "tstdlib/drives.h"
 #include "tstdlib/message_windows.h"
@@ -47,7 +48,7 @@ void askForNewDrive() {
           " aufgetreten",
       pc::cp437(" Das Programm wird abgebrochen")};
   messageBox(" Error ", lines, 3);
-  display::machine().consoleOutput += "\r\n";
+  display::writeConsole("\r\n");
   throw pc::ProgramEnd(kTrapEndStatus);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "display/display.h"
+#include "display/machine_calls.h"
 #include "tmouse/TMOUSE.h"
 #include "tstdlib/error_trap.h"
 #include "ttools/ttools.h"
@@ -22,7 +23,7 @@ std::string readKeyOrMouse() {
                                   static_cast<std::int16_t>(y - kRestY), buttons);
     if (key.empty()) key = display::readKeyNoWait();
     if (!key.empty()) return key;
-    display::machine().pump(std::nullopt);  // blocks until a key or a mouse change arrives
+    display::waitForInput();  // blocks until a key or a mouse change arrives
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "display/display.h"
+#include "display/machine_calls.h"
 #include "pc/cp437.h"
 #include "tstdlib/error_trap.h"
 #include "ttools/ttools.h"
@@ -55,8 +56,8 @@ void drawTitle(std::int16_t column, std::int16_t row, std::int16_t width, const 
 void darkenCell(std::int32_t column, std::int32_t row) {
   if (column < 1 || column > kScreenColumns || row < 1 || row > kScreenRows) return;
   const std::uint16_t segment = monoScreen != 0 ? pc::kMonoTextSegment : pc::kColourTextSegment;
-  const pc::TextPage page(display::machine().memory, segment, 0);
-  page.setAttribute(row, column, static_cast<std::uint8_t>(page.attribute(row, column) & 0x0F));
+  const auto at = static_cast<std::uint16_t>(pc::TextPage::offsetOf(0, row, column) + 1);
+  display::pokeByte(segment, at, static_cast<std::uint8_t>(display::peekByte(segment, at) & 0x0F));
 }
 
 void drawShadow(std::int16_t column, std::int16_t row, std::int16_t width, std::int16_t height) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/display.h"
+#include "display/machine_calls.h"
 
 namespace {
 
@@ -23,22 +24,20 @@ bool onScreen(std::int32_t column, std::int32_t row) {
 }
 
 void storeCell(std::uint16_t segment, std::int32_t offset, TextCell cell) {
-  auto& memory = display::machine().memory;
-  memory.write8(segment, static_cast<std::uint16_t>(offset), cell.character);
-  memory.write8(segment, static_cast<std::uint16_t>(offset + 1), cell.attribute);
+  display::pokeByte(segment, static_cast<std::uint16_t>(offset), cell.character);
+  display::pokeByte(segment, static_cast<std::uint16_t>(offset + 1), cell.attribute);
 }
 
 TextCell loadCell(std::uint16_t segment, std::int32_t offset) {
-  const auto& memory = display::machine().memory;
-  return TextCell{memory.read8(segment, static_cast<std::uint16_t>(offset)),
-                  memory.read8(segment, static_cast<std::uint16_t>(offset + 1))};
+  return TextCell{display::peekByte(segment, static_cast<std::uint16_t>(offset)),
+                  display::peekByte(segment, static_cast<std::uint16_t>(offset + 1))};
 }
 
 }  // namespace
 
 bool equipmentShowsMonochrome() {
   pc::Registers in, out;
-  display::machine().callInterrupt(kEquipmentInterrupt, in, out);
+  display::callInterrupt(kEquipmentInterrupt, in, out);
   return (out.ax & kMonochromeBits) == kMonochromeBits;
 }
 

@@ -119,23 +119,39 @@ TEST_F(KeyInput, AKeysFileMayBeAPipe) {
   EXPECT_EQ(run.status, 0) << "Esc on a ring ends the program; 3 would mean no keys were read";
 }
 
-// A session of a million keys, written out one by one, against one of ten thousand:
-// the script is played from its text, so only the text itself (2 MB) may add up.
+// The long session: a million ring keys; under the sanitizers, whose ring repaints
+// are some forty times slower, a fifth of that, still twenty times the short one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLongSessionKeys = 200000;
+#else
+constexpr int kLongSessionKeys = 1000000;
+#endif
+
+// A session of a million ring keys, written out one by one, against one of ten
+// thousand: whole runs of the standard screen, every ring stepped through and each
+// run repeated with "y". The script is played from its text, so only the text itself
+// (4 MB) may add up.
 TEST_F(KeyInput, AMillionKeySessionNeedsNoMoreMemoryThanAShortOne) {
   const auto session = [this](int keys) {
     std::string script = "Space Enter";
-    for (int i = 0; i < keys; ++i) script += " x";  // the ring screen ignores x
+    const auto add = [&script](const char* key, int times) {
+      for (int i = 0; i < times; ++i) script += std::string(" ") + key;
+    };
+    for (int typed = 0; typed < keys; typed += 31) {
+      add("Up", 9), add("Space", 1), add("Up", 9), add("Space", 1), add("Up", 6);
+      add("Space", 1), add("Up", 2), add("Space", 1), add("y", 1);
+    }
     return writeFile("session" + std::to_string(keys) + ".txt", script);
   };
   const ChildRun shortRun =
       runFromPipe({"--frontend", "headless", "--keys-file", session(10000)}, "");
   const ChildRun longRun =
-      runFromPipe({"--frontend", "headless", "--keys-file", session(1000000)}, "");
+      runFromPipe({"--frontend", "headless", "--keys-file", session(kLongSessionKeys)}, "");
   ASSERT_EQ(shortRun.status, 3) << "the keys run out on the ring screen";
   ASSERT_EQ(longRun.status, 3);
   EXPECT_LT(longRun.peakKilobytes, shortRun.peakKilobytes + 16 * 1024)
       << "peak memory " << shortRun.peakKilobytes << " KB for 10,000 keys, "
-      << longRun.peakKilobytes << " KB for 1,000,000";
+      << longRun.peakKilobytes << " KB for " << kLongSessionKeys;
 }
 
 }  // namespace
