@@ -17,7 +17,7 @@ namespace {
 
 using codes::Colour;
 
-constexpr std::array<OptionSpec, 3> kOptions = {
+constexpr std::array<KnownOption, 3> kOptions = {
     {{"--help", false}, {"--json", false}, {"--kind", true}}};
 
 constexpr const char* kHelp = R"(farbcode decode BAND... [--kind KIND] [--json]

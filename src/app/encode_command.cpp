@@ -12,11 +12,11 @@
 namespace app {
 namespace {
 
-constexpr std::array<OptionSpec, 5> kOptions = {{{"--help", false},
-                                                 {"--json", false},
-                                                 {"--bands", true},
-                                                 {"--tolerance", true},
-                                                 {"--tempco", true}}};
+constexpr std::array<KnownOption, 5> kOptions = {{{"--help", false},
+                                                  {"--json", false},
+                                                  {"--bands", true},
+                                                  {"--tolerance", true},
+                                                  {"--tempco", true}}};
 
 constexpr const char* kHelp =
     R"(farbcode encode VALUE [--bands 3|4|5|6] [--tolerance PROZENT] [--tempco PPM] [--json]

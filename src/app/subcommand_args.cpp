@@ -7,7 +7,7 @@
 namespace app {
 
 SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
-                                   std::span<const OptionSpec> specs) {
+                                   std::span<const KnownOption> known) {
   SubcommandArgs parsed;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -22,12 +22,12 @@ SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const auto spec = std::find_if(specs.begin(), specs.end(),
-                                   [&](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end()) {
+    const auto option = std::find_if(known.begin(), known.end(),
+                                     [&](const KnownOption& o) { return o.name == name; });
+    if (option == known.end()) {
       throw ArgumentError("unbekannte Option " + txt::quoted(name));
     }
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos) throw ArgumentError(name + " nimmt keinen Wert");
       parsed.flags.insert(name);
     } else if (equals != std::string::npos) {

@@ -16,7 +16,7 @@ class ArgumentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;  // "--kind"
   bool takesValue = false;
 };
@@ -31,6 +31,6 @@ struct SubcommandArgs {
 
 // After "--" everything is a positional argument.
 SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
-                                   std::span<const OptionSpec> specs);
+                                   std::span<const KnownOption> known);
 
 }  // namespace app
