@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/frontend_choice.h"
+#include "app/usage_error.h"
 #include "display/display.h"
 #include "pc/cp437.h"
 #include "pc/failure.h"

@@ -1,21 +1,16 @@
 #pragma once
 // Which frontend runs: the one named on the command line, or the best one there is.
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/usage_error.h"
 #include "frontend/common/script_player.h"
 #include "pc/clock.h"
 #include "pc/frontend.h"
 #include "pc/machine.h"
 
 namespace app {
-
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct FrontendRequest {
   std::string name;   // "sdl", "terminal", "headless", or empty for the automatic choice
