@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "frontend/common/blink.h"
+#include "frontend/common/mouse_motion.h"
+#include "frontend/common/picture_layout.h"
 #include "frontend/common/script_player.h"
-#include "frontend/sdl/blink.h"
-#include "frontend/sdl/mouse_motion.h"
-#include "frontend/sdl/picture_layout.h"
+#include "frontend/sdl/mouse_buttons.h"
 #include "frontend/sdl/sdl_keyboard.h"
 #include "pc/frontend.h"
 #include "pc/scanout.h"

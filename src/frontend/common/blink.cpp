@@ -1,6 +1,6 @@
-#include "frontend/sdl/blink.h"
+#include "frontend/common/blink.h"
 
-namespace frontend::sdl {
+namespace frontend {
 namespace {
 
 constexpr long long kFramesPerSecond = 70;
@@ -20,4 +20,4 @@ BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart) {
   return phases;
 }
 
-}  // namespace frontend::sdl
+}  // namespace frontend

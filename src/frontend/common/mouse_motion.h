@@ -2,7 +2,7 @@
 // Host pointer motion as the mickeys a mouse would send: the emulated pointer moves
 // over the emulated screen as far as the host pointer moved over its picture, at
 // whatever mickey ratio the program set (the driver divides by it again).
-namespace frontend::sdl {
+namespace frontend {
 
 struct Mickeys {
   int x = 0, y = 0;
@@ -19,7 +19,4 @@ class MouseMotion {
   double remainderX_ = 0, remainderY_ = 0;  // motion not yet worth a whole mickey
 };
 
-// Button bits as interrupt 33h reports them: bit 0 left, bit 1 right, bit 2 middle.
-int buttonBit(int sdlButton);
-
-}  // namespace frontend::sdl
+}  // namespace frontend

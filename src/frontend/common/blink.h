@@ -3,7 +3,7 @@
 // every 8 frames, characters with the blink bit every 16.
 #include <chrono>
 
-namespace frontend::sdl {
+namespace frontend {
 
 struct BlinkPhases {
   bool cursorOn = true;
@@ -16,4 +16,4 @@ struct BlinkPhases {
 
 BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart);
 
-}  // namespace frontend::sdl
+}  // namespace frontend
