@@ -6,6 +6,16 @@ namespace {
 constexpr long long kFramesPerSecond = 70;
 constexpr long long kCursorFrames = 8;
 
+bool anyBlinkingCharacter(const pc::Machine& m) {
+  const pc::TextPageView page = m.shownTextPage();
+  for (int row = 1; row <= m.vga.mode->textRows; ++row) {
+    for (int column = 1; column <= m.vga.mode->textColumns; ++column) {
+      if ((page.attribute(row, column) & 0x80) != 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart) {
@@ -18,6 +28,12 @@ BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart) {
   phases.charactersOn = (frame / (2 * kCursorFrames)) % 2 == 0;
   phases.untilChange = std::chrono::milliseconds(nextChangeMs - sinceStart.count());
   return phases;
+}
+
+bool showsBlinking(const pc::Machine& m) {
+  if (!m.vga.isText()) return false;
+  const pc::TextCursor& cursor = m.vga.cursor;
+  return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
 }
 
 }  // namespace frontend

@@ -3,6 +3,8 @@
 // every 8 frames, characters with the blink bit every 16.
 #include <chrono>
 
+#include "pc/machine.h"
+
 namespace frontend {
 
 struct BlinkPhases {
@@ -15,5 +17,9 @@ struct BlinkPhases {
 };
 
 BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart);
+
+// Whether the shown screen changes with the blink: a text mode with a lit cursor or
+// characters with the blink bit.
+bool showsBlinking(const pc::Machine& machine);
 
 }  // namespace frontend

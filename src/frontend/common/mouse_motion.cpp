@@ -13,7 +13,7 @@ int wholePart(double& value) {
 
 }  // namespace
 
-Mickeys MouseMotion::mickeysFor(int dx, int dy, double pixelsPerDotX, double pixelsPerDotY,
+Mickeys MouseMotion::mickeysFor(double dx, double dy, double pixelsPerDotX, double pixelsPerDotY,
                                 int ratioX, int ratioY) {
   if (pixelsPerDotX <= 0 || pixelsPerDotY <= 0) return {};
   remainderX_ += dx / pixelsPerDotX * ratioX / 8.0;

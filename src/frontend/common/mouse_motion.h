@@ -12,7 +12,7 @@ class MouseMotion {
  public:
   // `dx`, `dy` in window pixels; `pixelsPerDotX/Y` how many window pixels one dot of
   // the driver's virtual screen covers; `ratioX/Y` mickeys per 8 dots (function 0Fh).
-  Mickeys mickeysFor(int dx, int dy, double pixelsPerDotX, double pixelsPerDotY, int ratioX,
+  Mickeys mickeysFor(double dx, double dy, double pixelsPerDotX, double pixelsPerDotY, int ratioX,
                      int ratioY);
 
  private:

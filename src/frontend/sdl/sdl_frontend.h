@@ -60,7 +60,6 @@ class SdlFrontend : public pc::Frontend {
   bool handle(const SDL_Event& event, pc::Machine& machine, bool& redraw);
   bool handleMouse(const SDL_Event& event, pc::Machine& machine);
   void toggleFullScreen();
-  bool blinks(const pc::Machine& machine) const;
   std::chrono::milliseconds sinceStart() const;
   void close();
 
