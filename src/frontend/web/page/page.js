@@ -141,7 +141,7 @@
   // Keys typed anywhere but into the form go to the program.
   document.addEventListener("keydown", (event) => {
     if (farbcode.state !== "running" || event.metaKey || event.isComposing) return;
-    if (event.target instanceof Element && event.target.closest("form, input, button")) return;
+    if (event.target instanceof Element && event.target.closest("form")) return;
     const modifiers = (event.ctrlKey ? kCtrl : 0) | (event.altKey ? kAlt : 0) |
                       (event.shiftKey ? kShift : 0) |
                       (event.getModifierState("AltGraph") ? kAltGraph : 0);
@@ -164,7 +164,10 @@
   for (const type of ["mousedown", "mouseup"]) {
     screen.addEventListener(type, (event) => {
       if (farbcode.state !== "running") return;
-      event.preventDefault();
+      event.preventDefault();  // no text selection; the keys go to the program again
+      if (type === "mousedown" && document.activeElement instanceof HTMLElement) {
+        document.activeElement.blur();
+      }
       Module._farbcode_mouse_buttons(event.buttons);
       wakeProgram();
     });
