@@ -103,10 +103,15 @@
     },
   };
 
-  function failed(why) {
+  // The module did not load, or stopped in the middle (the reason is in the console).
+  function failed() {
     if (farbcode.state === 'failed') return;
+    statusLine.textContent = farbcode.state === 'loading' ?
+        'Das Programm ließ sich nicht laden: farbcode.js oder farbcode.wasm fehlt oder ' +
+            'ist beschädigt.' :
+        'Das Programm ist abgebrochen.';
     farbcode.state = 'failed';
-    statusLine.textContent = `Das Programm ließ sich nicht laden: ${why}`;
+    farbcode.waitingForKey = false;
   }
 
   // The canvas holds as many pixels as it covers on the display, up to a bound.
@@ -197,10 +202,13 @@
       messages.push(line);
       if (messages.length > kModuleMessages) messages.shift();
     },
-    onAbort: (what) => failed(String(what)),
+    onAbort: (what) => {
+      console.error(what);
+      failed();
+    },
   };
   const script = document.createElement('script');
   script.src = 'farbcode.js';
-  script.onerror = () => failed('farbcode.js fehlt');
+  script.onerror = failed;
   document.body.appendChild(script);
 })();
