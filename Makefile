@@ -1,5 +1,6 @@
 # Set-up and build on Debian 12: `make run` starts farbcode, `make test` runs the suite,
-# `make install` installs it (PREFIX, DESTDIR), `make deb` builds its Debian package.
+# `make install` installs it (PREFIX, DESTDIR), `make deb` builds its Debian package,
+# `make web` the web page (build-web/), `make serve-web` serves it on 127.0.0.1:$(PORT).
 # Each command installs the Debian packages it needs and no others (scripts/deps.sh).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -19,8 +20,13 @@ DEB_PACKAGES := dpkg-dev
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 STRESS_PACKAGES := stress-ng util-linux
+# The web page: Debian's emscripten (its clang, lld and binaryen), node-acorn for its
+# optimizer, python3 to serve the page; cmake and the console font as for the program.
+WEB_PACKAGES := emscripten node-acorn python3 cmake make console-data
+PORT ?= 8000
+WEB_FILES := index.html page.js page.css farbcode.js farbcode.wasm
 
-.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz fuzz-explore clean
+.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz fuzz-explore web serve-web clean
 
 all: build
 
@@ -89,5 +95,18 @@ fuzz-explore: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	for fuzzer in build-fuzz/fuzz/*_fuzz; do "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 
+# build-web/ holds only what a static server serves: the page, its script, the module.
+web:
+	@scripts/deps.sh $(WEB_PACKAGES)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+	rm -rf build-web
+	mkdir build-web
+	cd build-emscripten/page && cp $(WEB_FILES) ../../build-web/
+
+serve-web: web
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build-web
+
 clean:
-	rm -rf build build-release build-sanitize build-bench build-fuzz build-stress
+	rm -rf build build-release build-sanitize build-bench build-fuzz build-stress \
+	       build-emscripten build-web

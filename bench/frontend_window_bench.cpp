@@ -11,9 +11,9 @@
 
 namespace {
 
+using frontend::WindowScaling;
 using frontend::sdl::MouseUse;
 using frontend::sdl::SdlFrontend;
-using frontend::sdl::WindowScaling;
 
 void presentFrames(benchmark::State& state, pc::Machine& machine,
                    WindowScaling scaling = WindowScaling::sharp) {

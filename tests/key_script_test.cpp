@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "frontend/common/script_player.h"
 #include "pc/machine.h"
@@ -84,6 +86,26 @@ TEST(KeyScript, ReadsCommandTokens) {
   EXPECT_EQ(tokens[4].buttons, 3);
   EXPECT_EQ(frontend::capturePaths(parseKeyScript(script)),
             (std::vector<std::string>{"a.png", "b.txt"}));
+}
+
+// A wait's seconds are a plain decimal number, whatever the locale; nothing else.
+TEST(KeyScript, ReadsAWaitsSecondsAsADecimalNumber) {
+  const std::pair<const char*, std::int64_t> accepted[] = {
+      {"wait:0", 0},        {"wait:2", 2000},   {"wait:0.25", 250},
+      {"wait:.5", 500},     {"wait:3.", 3000},  {"wait:1e3", 1000000},
+      {"wait:15E-1", 1500}, {"wait:0.0004", 0}, {"wait:1000000", 1000000000}};
+  for (const auto& [script, milliseconds] : accepted) {
+    std::size_t at = 0;
+    const auto token = frontend::readToken(script, at);
+    ASSERT_TRUE(token) << script;
+    EXPECT_EQ(token->kind, KeyToken::Kind::wait) << script;
+    EXPECT_EQ(token->milliseconds, milliseconds) << script;
+  }
+  for (const char* refused :
+       {"wait:", "wait:.", "wait:1,5", "wait:+1", "wait:0x10", "wait:inf", "wait:nan", "wait:1e",
+        "wait:1e+", "wait: 1", "wait:1000001", "wait:1e400", "wait:1.5s"}) {
+    EXPECT_THROW(parseKeyScript(refused), ScriptError) << refused;
+  }
 }
 
 TEST(KeyScript, RejectsUnknownTokensByName) {

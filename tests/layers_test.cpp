@@ -51,6 +51,7 @@ const std::map<std::string, std::set<std::string>> kBelow = {
     {"frontend/headless", {"frontend/common", "pc", "text"}},
     {"frontend/terminal", {"frontend/common", "pc", "text"}},
     {"frontend/sdl", {"frontend/common", "icon", "pc", "text"}},
+    {"frontend/web", {"frontend/common", "pc", "text"}},
 };
 
 // Empty when `file` may include `header`, else why not.

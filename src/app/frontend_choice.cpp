@@ -29,8 +29,8 @@ ChosenFrontend window(const FrontendRequest& request) {
 #ifdef FARBCODE_HAVE_SDL
   const auto mouse =
       request.mouse ? frontend::sdl::MouseUse::installed : frontend::sdl::MouseUse::none;
-  const auto scaling = request.windowScale == "whole" ? frontend::sdl::WindowScaling::whole
-                                                      : frontend::sdl::WindowScaling::sharp;
+  const auto scaling = request.windowScale == "whole" ? frontend::WindowScaling::whole
+                                                      : frontend::WindowScaling::sharp;
   try {
     return {std::make_unique<frontend::sdl::SdlFrontend>(request.script, mouse, scaling),
             mouseFor(request), pc::Clock::Kind::real};

@@ -9,9 +9,11 @@
 #include <sstream>
 
 #include "app/dialog_runner.h"
+#include "app/exit_status.h"
 #include "app/frontend_choice.h"
 #include "app/help_text.h"
 #include "app/parse_errors.h"
+#include "app/program_run.h"
 #include "app/subcommands.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
@@ -20,15 +22,16 @@
 #include "frontend/common/output_file.h"
 #include "frontend/common/screen_capture.h"
 #include "pc/failure.h"
-#include "pc/font.h"
+#include "pc/font_file.h"
 #include "text/quoted.h"
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitKeysRanOut = 3;
-constexpr int kExitCaptureFailed = 4;
+using app::kExitCaptureFailed;
+using app::kExitFailure;
+using app::kExitKeysRanOut;
+using app::kExitUsage;
+using app::runProgram;
 
 struct Options {
   std::string frontend;
@@ -100,34 +103,6 @@ Prepared prepare(const Options& options) {
     }
   }
   return prepared;
-}
-
-// The frontend gives the screen back before a message is printed, so that a terminal's
-// alternate screen does not swallow it; finish() may be called again afterwards.
-int runProgram(pc::Machine& machine, const std::function<void()>& program) {
-  const auto report = [&machine]() -> std::ostream& {
-    if (machine.frontend != nullptr) machine.frontend->finish(machine);
-    return std::cerr << "farbcode: ";
-  };
-  try {
-    program();
-    return 0;  // start-up returns only where the program simply ran to its end
-  } catch (const pc::ProgramEnd& end) {
-    return end.status();
-  } catch (const pc::Failure& failure) {
-    report() << failure.what() << '\n';
-    return kExitFailure;
-  } catch (const pc::InputExhausted& exhausted) {
-    report() << "die Tasten der Eingabe sind aufgebraucht, das Programm wartet auf "
-             << exhausted.waitingFor() << '\n';
-    return kExitKeysRanOut;
-  } catch (const pc::InputClosed& closed) {
-    report() << closed.what() << '\n';
-    return kExitFailure;
-  } catch (const frontend::CaptureError& failed) {  // a snap: or text: of the script
-    report() << failed.what() << '\n';
-    return kExitCaptureFailed;
-  }
 }
 
 // An empty value names nothing; it is refused rather than taken as the option left out.

@@ -2,47 +2,49 @@
 
 #include <iostream>
 #include <sstream>
-#include <string>
-#include <vector>
 
 #include "app/decode_command.h"
 #include "app/encode_command.h"
+#include "app/exit_status.h"
 #include "app/subcommand_args.h"
 #include "codes/code_error.h"
 
 namespace app {
-namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+bool isSubcommand(const std::string& name) {
+  return name == "decode" || name == "encode";
+}
 
-}  // namespace
-
-std::optional<int> runSubcommand(int argc, char** argv) {
-  const std::string name = argc > 1 ? argv[1] : "";
-  if (name != "decode" && name != "encode") return std::nullopt;
-  const std::vector<std::string> args(argv + 2, argv + argc);
+int runSubcommand(const std::string& name, const std::vector<std::string>& args,
+                  const SwatchStyle& swatches, std::ostream& out, std::ostream& err) {
   // The whole answer is made before anything is written, so bad input prints nothing.
   std::ostringstream answer;
   try {
     if (name == "decode") {
       runDecode(args, answer);
     } else {
-      runEncode(args, answer, swatchStyleOfStdout());
+      runEncode(args, answer, swatches);
     }
   } catch (const codes::CodeError& e) {
-    std::cerr << "farbcode " << name << ": " << e.what() << '\n';
+    err << "farbcode " << name << ": " << e.what() << '\n';
     return kExitUsage;
   } catch (const ArgumentError& e) {
-    std::cerr << "farbcode " << name << ": " << e.what() << '\n';
+    err << "farbcode " << name << ": " << e.what() << '\n';
     return kExitUsage;
   }
-  std::cout << answer.str() << std::flush;
-  if (!std::cout) {
-    std::cerr << "farbcode " << name << ": die Ausgabe ließ sich nicht schreiben\n";
+  out << answer.str() << std::flush;
+  if (!out) {
+    err << "farbcode " << name << ": die Ausgabe ließ sich nicht schreiben\n";
     return kExitFailure;
   }
   return 0;
+}
+
+std::optional<int> runSubcommand(int argc, char** argv) {
+  const std::string name = argc > 1 ? argv[1] : "";
+  if (!isSubcommand(name)) return std::nullopt;
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  return runSubcommand(name, args, swatchStyleOfStdout(), std::cout, std::cerr);
 }
 
 }  // namespace app

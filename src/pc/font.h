@@ -25,9 +25,6 @@ class FontError : public std::runtime_error {
 
 // Parses a PSF (version 1 or 2) font with at least 256 glyphs of 8x16 pixels.
 Font parsePsfFont(std::span<const std::uint8_t> bytes);
-// Reads a PSF font from a regular file, plain or gzip-compressed; FontError says what is
-// wrong (the caller names the file).
-Font loadPsfFont(const std::string& path);
 // The font compiled into the program.
 const Font& builtinFont();
 

@@ -2,10 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#define FARBCODE_HAVE_OPENAT2 1
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -23,11 +26,18 @@ std::string joined(const std::vector<std::string>& path) {
 
 // openat2 with RESOLVE_BENEATH: a ".." or a link that would leave the root fails
 // (EXDEV), magic links of /proc are refused as well.
+// Where the system has no openat2 (the page's file system), as if the kernel had none.
 int openat2Beneath(int rootFd, const std::string& relative, int flags) {
+#ifdef FARBCODE_HAVE_OPENAT2
   open_how how{};
   how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
   return static_cast<int>(syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how));
+#else
+  (void)rootFd, (void)relative, (void)flags;
+  errno = ENOSYS;
+  return -1;
+#endif
 }
 
 // Without openat2 each name is opened on its own and no link is followed at all.

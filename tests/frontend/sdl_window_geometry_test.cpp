@@ -3,13 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "frontend/sdl/blink.h"
-#include "frontend/sdl/mouse_motion.h"
-#include "frontend/sdl/picture_layout.h"
+#include "frontend/common/blink.h"
+#include "frontend/common/mouse_motion.h"
+#include "frontend/common/picture_layout.h"
+#include "frontend/sdl/mouse_buttons.h"
 
 namespace {
 
-using namespace frontend::sdl;
+using namespace frontend;
+using frontend::sdl::buttonBit;
 using std::chrono::milliseconds;
 
 struct LayoutCase {

@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
@@ -117,13 +121,40 @@ void parseTyped(std::string_view utf8, KeyToken& t) {
   t.steps = typedSteps(utf8, t.source);
 }
 
-void parseWait(std::string_view arg, KeyToken& t) {
-  double seconds = -1;
-  const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
-  if (arg.empty() || error != std::errc{} || end != arg.data() + arg.size() || !(seconds >= 0) ||
-      seconds > 1e6) {
-    unknown(t.source);
+std::size_t skipDigits(std::string_view text, std::size_t at) {
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return at;
+}
+
+// A non-negative decimal number (1, 1.5, .5, 2e3), read in the C locale: not every
+// C++ library reads a floating-point number with from_chars.
+std::optional<double> decimalNumber(std::string_view text) {
+  std::size_t at = skipDigits(text, 0);
+  bool digits = at > 0;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t fraction = at + 1;
+    at = skipDigits(text, fraction);
+    digits = digits || at > fraction;
   }
+  if (!digits) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    at = skipDigits(text, exponent);
+    if (at == exponent) return std::nullopt;
+  }
+  if (at != text.size()) return std::nullopt;
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
+  double value = 0;
+  if (!(in >> value)) return std::nullopt;  // out of range
+  return value;
+}
+
+void parseWait(std::string_view arg, KeyToken& t) {
+  const std::optional<double> number = decimalNumber(arg);
+  const double seconds = number.value_or(-1);
+  if (!(seconds >= 0) || seconds > 1e6) unknown(t.source);
   t.kind = KeyToken::Kind::wait;
   t.milliseconds = static_cast<std::int64_t>(std::llround(seconds * 1000));
 }

@@ -1,11 +1,14 @@
 #include "frontend/common/output_file.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
+#if __has_include(<linux/magic.h>)
+#include <linux/magic.h>
+#define FARBCODE_HAVE_FS_MAGIC 1
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -60,8 +63,13 @@ std::string kindOf(mode_t mode) {
   return "keine gewöhnliche Datei";
 }
 
-// File systems whose files are views of the kernel, not stored data.
+// File systems whose files are views of the kernel, not stored data (a system without
+// Linux's numbers for them, such as the page's, has none).
 bool isPseudoFileSystem(long type) {
+#ifndef FARBCODE_HAVE_FS_MAGIC
+  (void)type;
+  return false;
+#else
   switch (type) {
     case PROC_SUPER_MAGIC:
     case SYSFS_MAGIC:
@@ -78,6 +86,7 @@ bool isPseudoFileSystem(long type) {
     default:
       return false;
   }
+#endif
 }
 
 std::string directoryOf(const std::string& file) {

@@ -54,16 +54,6 @@ Uint32 preferredFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool anyBlinkingCharacter(const pc::Machine& m) {
-  const pc::TextPageView page = m.shownTextPage();
-  for (int row = 1; row <= m.vga.mode->textRows; ++row) {
-    for (int column = 1; column <= m.vga.mode->textColumns; ++column) {
-      if ((page.attribute(row, column) & 0x80) != 0) return true;
-    }
-  }
-  return false;
-}
-
 // SDL falls back to drivers that show nothing (offscreen, dummy); a window nobody can
 // see is no window, unless SDL_VIDEODRIVER asked for that driver by name.
 bool showsNothing(const char* driver) {
@@ -168,12 +158,6 @@ std::chrono::milliseconds SdlFrontend::sinceStart() const {
                                                                start_);
 }
 
-bool SdlFrontend::blinks(const pc::Machine& m) const {
-  if (!m.vga.isText()) return false;
-  const pc::TextCursor& cursor = m.vga.cursor;
-  return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
-}
-
 SDL_Texture* SdlFrontend::uploadInto(SDL_Texture* texture, const pc::RgbaImage& image) {
   int width = 0, height = 0;
   if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -223,8 +207,7 @@ void SdlFrontend::render() {
 }
 
 void SdlFrontend::present(const pc::Machine& machine, bool redraw) {
-  Shown wanted{machine.generation(), {}};
-  if (blinks(machine)) wanted.phases = blinkPhasesAt(sinceStart());
+  const ShownFrame wanted = frameWanted(machine, sinceStart());
   if (!shown_ || !(*shown_ == wanted)) {
     pc::scanOut(machine, image_, {wanted.phases.cursorOn, wanted.phases.charactersOn});
     upload();
@@ -333,7 +316,7 @@ void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::millisec
       const int untilPauseEnd = static_cast<int>(pause->count());  // a wait is at most 1e6 s
       timeout = timeout < 0 ? untilPauseEnd : std::min(timeout, untilPauseEnd);
     }
-    if (shown_ && blinks(machine)) {
+    if (shown_ && showsBlinking(machine)) {
       const int untilBlink = static_cast<int>(blinkPhasesAt(sinceStart()).untilChange.count());
       timeout = timeout < 0 ? untilBlink : std::min(timeout, untilBlink);
     }

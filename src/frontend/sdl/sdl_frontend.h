@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "frontend/common/blink.h"
+#include "frontend/common/mouse_motion.h"
+#include "frontend/common/picture_layout.h"
 #include "frontend/common/script_player.h"
-#include "frontend/sdl/blink.h"
-#include "frontend/sdl/mouse_motion.h"
-#include "frontend/sdl/picture_layout.h"
+#include "frontend/sdl/mouse_buttons.h"
 #include "frontend/sdl/sdl_keyboard.h"
 #include "pc/frontend.h"
 #include "pc/scanout.h"
@@ -40,14 +41,6 @@ class SdlFrontend : public pc::Frontend {
   void presentNow(const pc::Machine& machine);
 
  private:
-  struct Shown {
-    std::uint64_t generation = 0;
-    BlinkPhases phases;
-    bool operator==(const Shown& other) const {
-      return generation == other.generation && phases == other.phases;
-    }
-  };
-
   void createRenderer();
   void present(const pc::Machine& machine, bool redraw);
   void upload();
@@ -59,7 +52,6 @@ class SdlFrontend : public pc::Frontend {
   bool handle(const SDL_Event& event, pc::Machine& machine, bool& redraw);
   bool handleMouse(const SDL_Event& event, pc::Machine& machine);
   void toggleFullScreen();
-  bool blinks(const pc::Machine& machine) const;
   std::chrono::milliseconds sinceStart() const;
   void close();
 
@@ -73,7 +65,7 @@ class SdlFrontend : public pc::Frontend {
   pc::RgbaImage image_;
   pc::RgbaImage scaled_;  // image_ scaled by area, when scaledFresh_
   bool scaledFresh_ = false;
-  std::optional<Shown> shown_;
+  std::optional<ShownFrame> shown_;
   WindowScaling scaling_;
   PicturePlan picture_;
   std::uint64_t mouseReads_ = 0;  // the driver's reads at the last wait

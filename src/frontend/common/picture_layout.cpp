@@ -1,9 +1,9 @@
-#include "frontend/sdl/picture_layout.h"
+#include "frontend/common/picture_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace frontend::sdl {
+namespace frontend {
 namespace {
 
 PictureRect centred(int outputWidth, int outputHeight, int width, int height) {
@@ -49,4 +49,4 @@ PicturePlan planPicture(int outputWidth, int outputHeight, int imageWidth, int i
              : whole(outputWidth, outputHeight, imageWidth, imageHeight);
 }
 
-}  // namespace frontend::sdl
+}  // namespace frontend

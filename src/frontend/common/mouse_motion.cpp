@@ -1,10 +1,8 @@
-#include "frontend/sdl/mouse_motion.h"
-
-#include <SDL.h>
+#include "frontend/common/mouse_motion.h"
 
 #include <cmath>
 
-namespace frontend::sdl {
+namespace frontend {
 namespace {
 
 int wholePart(double& value) {
@@ -15,7 +13,7 @@ int wholePart(double& value) {
 
 }  // namespace
 
-Mickeys MouseMotion::mickeysFor(int dx, int dy, double pixelsPerDotX, double pixelsPerDotY,
+Mickeys MouseMotion::mickeysFor(double dx, double dy, double pixelsPerDotX, double pixelsPerDotY,
                                 int ratioX, int ratioY) {
   if (pixelsPerDotX <= 0 || pixelsPerDotY <= 0) return {};
   remainderX_ += dx / pixelsPerDotX * ratioX / 8.0;
@@ -23,17 +21,4 @@ Mickeys MouseMotion::mickeysFor(int dx, int dy, double pixelsPerDotX, double pix
   return {wholePart(remainderX_), wholePart(remainderY_)};
 }
 
-int buttonBit(int sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return 1;
-    case SDL_BUTTON_RIGHT:
-      return 2;
-    case SDL_BUTTON_MIDDLE:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace frontend::sdl
+}  // namespace frontend

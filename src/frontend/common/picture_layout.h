@@ -7,7 +7,7 @@
 // the rest), so every text row is as high as the next within a pixel and every line
 // weighs the same; `whole` scales by whole numbers in each direction only, rows
 // exactly equal, the shape as near 4:3 as they allow, bars around.
-namespace frontend::sdl {
+namespace frontend {
 
 enum class WindowScaling { sharp, whole };
 
@@ -25,4 +25,4 @@ struct PicturePlan {
 PicturePlan planPicture(int outputWidth, int outputHeight, int imageWidth, int imageHeight,
                         WindowScaling scaling);
 
-}  // namespace frontend::sdl
+}  // namespace frontend
