@@ -254,12 +254,13 @@ class Browser:
             found |= children
         return sorted(pid for pid in found if pid in parents)
 
-    def cpu_seconds(self):
-        """User plus system time of every process of the browser so far."""
+    def cpu_seconds(self, renderers_only=False):
+        """User plus system time so far of every process of the browser, or of its
+        renderers (where the pages run) alone."""
         ticks = 0
         for pid in self.processes():
             stat = _read_stat(str(pid))
-            if stat:
+            if stat and (not renderers_only or _is_renderer(pid)):
                 ticks += int(stat[11]) + int(stat[12])
         return ticks / os.sysconf("SC_CLK_TCK")
 
@@ -280,6 +281,15 @@ class Browser:
         os.close(self._reaper_pipe)
         self._reaper.wait()
         self._profile.cleanup()
+
+
+def _is_renderer(pid):
+    # Chromium rewrites its command lines into one string, blanks between the arguments.
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return b" --type=renderer " in cmdline.read()
+    except OSError:
+        return False
 
 
 def _read_stat(pid):
