@@ -10,7 +10,8 @@ import os
 import statistics
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "browser"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "browser"))
 
 import browser_page  # noqa: E402 - found through the path above
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402

@@ -101,9 +101,8 @@ def headless_screenshot(keys, png_path):
         check=False,
     )
     if run.returncode != KEYS_RAN_OUT:
-        raise AssertionError(
-            f"farbcode --keys {keys!r} ended with {run.returncode}: {run.stderr.decode(errors='replace')}"
-        )
+        message = run.stderr.decode(errors="replace")
+        raise AssertionError(f"farbcode --keys {keys!r} ended with {run.returncode}: {message}")
     with Image.open(png_path) as image:
         return image.convert("RGB")
 
@@ -117,12 +116,10 @@ def command_line(*args):
 
 
 class _RecordingHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves files quietly, noting each request's path and status."""
-
-    served = None  # the server's list of (path, status)
+    """Serves files quietly, noting each request's path and status in the server's list."""
 
     def log_request(self, code="-", size="-"):
-        self.served.append((self.path, int(code)))
+        self.server.served.append((self.path, int(code)))
 
     def log_message(self, format, *args):  # noqa: A002 - the base class's name
         pass
@@ -132,13 +129,17 @@ class StaticServer:
     """The web folder on 127.0.0.1 at a free port, served from a thread."""
 
     def __init__(self, directory):
-        self.served = []
-        handler_class = type("Handler", (_RecordingHandler,), {"served": self.served})
-        handler = functools.partial(handler_class, directory=directory)
+        handler = functools.partial(_RecordingHandler, directory=directory)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.daemon_threads = True
+        self._server.served = []
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
+
+    @property
+    def served(self):
+        """(path, status) of every request so far."""
+        return list(self._server.served)
 
     @property
     def url(self):
@@ -200,7 +201,8 @@ class Browser:
         self._profile = tempfile.TemporaryDirectory(prefix="farbcode-chromium-")
         self._start_reaper()
         try:
-            self.driver = webdriver.Chrome(service=_GroupService(self._started), options=self._options())
+            service = _GroupService(self._started)
+            self.driver = webdriver.Chrome(service=service, options=self._options())
         except BaseException:
             self._end()
             raise
@@ -315,7 +317,9 @@ class PageTest(unittest.TestCase):
     def open_page(self):
         """Loads the page afresh and waits for the title screen."""
         self.driver.get(self.server.url)
-        self.wait_for("the program to run", lambda: self.page("state") == "running")
+        self.wait_for("the page to load", lambda: self.page("state") != "loading")
+        status = self.driver.find_element(By.ID, "status").text
+        self.assertEqual(self.page("state"), "running", status)
         self.wait_for("the title screen", lambda: self.page("firstFrameAt") is not None)
 
     def page(self, expression):
@@ -331,7 +335,9 @@ class PageTest(unittest.TestCase):
         """Until the program waits for a key with every key typed so far taken in."""
         self.wait_for(
             "the program to wait for a key",
-            lambda: self.page("pendingInput") == 0 and self.page("waitingForKey"),
+            lambda: self.driver.execute_script(
+                "return window.farbcode.pendingInput === 0 && window.farbcode.waitingForKey;"
+            ),
         )
 
     def press_keys(self, script):

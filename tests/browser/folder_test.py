@@ -14,9 +14,10 @@ MODULE_LIMIT_BYTES = 2 * 1024 * 1024
 class FolderTest(unittest.TestCase):
     def test_module_and_script_are_under_two_megabytes(self):
         folder = browser_page.web_dir()
-        sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in ("farbcode.js", "farbcode.wasm")}
-        total = sum(sizes.values())
-        print(f"farbcode.js {sizes['farbcode.js']} + farbcode.wasm {sizes['farbcode.wasm']} = {total} bytes")
+        module_files = ("farbcode.js", "farbcode.wasm")
+        sizes = [os.path.getsize(os.path.join(folder, name)) for name in module_files]
+        total = sum(sizes)
+        print(f"farbcode.js {sizes[0]} + farbcode.wasm {sizes[1]} = {total} bytes")
         self.assertLess(total, MODULE_LIMIT_BYTES)
 
 

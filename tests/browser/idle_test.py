@@ -9,10 +9,14 @@ import browser_page
 RING_SCREEN_KEYS = "x Enter"  # the standard resistor's first ring, waiting for a key
 IDLE_SECONDS = 3
 # CPU seconds over IDLE_SECONDS. Measured here: an idle page's renderer 0.00-0.01, all
-# the browser's processes 0.01-0.07; a page with setInterval(..., 0) 0.15 in its renderer,
-# a page whose waits poll 0.22-0.29.
+# the browser's processes 0.01-0.07; a page with setInterval(..., 0) 0.12-0.15 in its
+# renderer, a page whose waits poll 0.22-0.29.
 RENDERER_LIMIT_SECONDS = 0.06
 BROWSER_LIMIT_SECONDS = 0.3
+# Right after loading, the browser may still be compiling the module in the background,
+# longer on a busy machine: spans are measured one after the other until one is quiet.
+# A page that polls is never quiet.
+QUIET_DEADLINE_SECONDS = 60
 
 
 class IdleTest(browser_page.PageTest):
@@ -22,18 +26,30 @@ class IdleTest(browser_page.PageTest):
         self.assertEqual(self.page("scanoutSize()"), [640, 480], "a graphics screen")
         wakeups = self.page("wakeups")
         frames = self.page("frames")
+        spans = []
+        deadline = time.monotonic() + QUIET_DEADLINE_SECONDS
+        while not spans or not self.quiet(spans[-1]):
+            if time.monotonic() > deadline:
+                self.fail(f"no quiet span of {IDLE_SECONDS} s in {QUIET_DEADLINE_SECONDS} s: {spans}")
+            spans.append(self.cpu_over_idle_span())
+        print(f"CPU over {IDLE_SECONDS} s waiting for a key (renderers, whole browser): {spans}")
+        self.assertEqual(self.page("wakeups"), wakeups, "the program was woken while it waited")
+        self.assertEqual(self.page("frames"), frames)
+        self.assertTrue(self.page("waitingForKey"))
+
+    def cpu_over_idle_span(self):
+        """CPU seconds of the renderers and of the whole browser over IDLE_SECONDS."""
         renderer_before = self.browser.cpu_seconds(renderers_only=True)
         browser_before = self.browser.cpu_seconds()
         time.sleep(IDLE_SECONDS)  # the span measured, not a wait for the page
         renderer = self.browser.cpu_seconds(renderers_only=True) - renderer_before
         browser = self.browser.cpu_seconds() - browser_before
-        print(f"CPU over {IDLE_SECONDS} s waiting for a key: renderers {renderer:.2f} s, "
-              f"the whole browser {browser:.2f} s")
-        self.assertLess(renderer, RENDERER_LIMIT_SECONDS)
-        self.assertLess(browser, BROWSER_LIMIT_SECONDS)
-        self.assertEqual(self.page("wakeups"), wakeups, "the program was woken while it waited")
-        self.assertEqual(self.page("frames"), frames)
-        self.assertTrue(self.page("waitingForKey"))
+        return round(renderer, 2), round(browser, 2)
+
+    @staticmethod
+    def quiet(span):
+        renderer, browser = span
+        return renderer < RENDERER_LIMIT_SECONDS and browser < BROWSER_LIMIT_SECONDS
 
 
 if __name__ == "__main__":
