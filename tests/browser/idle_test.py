@@ -30,7 +30,7 @@ class IdleTest(browser_page.PageTest):
         deadline = time.monotonic() + QUIET_DEADLINE_SECONDS
         while not spans or not self.quiet(spans[-1]):
             if time.monotonic() > deadline:
-                self.fail(f"no quiet span of {IDLE_SECONDS} s in {QUIET_DEADLINE_SECONDS} s: {spans}")
+                self.fail(f"no span of {IDLE_SECONDS} s was quiet: {spans}")
             spans.append(self.cpu_over_idle_span())
         print(f"CPU over {IDLE_SECONDS} s waiting for a key (renderers, whole browser): {spans}")
         self.assertEqual(self.page("wakeups"), wakeups, "the program was woken while it waited")
