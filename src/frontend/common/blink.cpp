@@ -36,4 +36,10 @@ bool showsBlinking(const pc::Machine& m) {
   return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
 }
 
+ShownFrame frameWanted(const pc::Machine& machine, std::chrono::milliseconds sinceStart) {
+  ShownFrame wanted{machine.generation(), {}};
+  if (showsBlinking(machine)) wanted.phases = blinkPhasesAt(sinceStart);
+  return wanted;
+}
+
 }  // namespace frontend

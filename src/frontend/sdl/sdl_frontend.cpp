@@ -207,8 +207,7 @@ void SdlFrontend::render() {
 }
 
 void SdlFrontend::present(const pc::Machine& machine, bool redraw) {
-  Shown wanted{machine.generation(), {}};
-  if (showsBlinking(machine)) wanted.phases = blinkPhasesAt(sinceStart());
+  const ShownFrame wanted = frameWanted(machine, sinceStart());
   if (!shown_ || !(*shown_ == wanted)) {
     pc::scanOut(machine, image_, {wanted.phases.cursorOn, wanted.phases.charactersOn});
     upload();

@@ -41,14 +41,6 @@ class SdlFrontend : public pc::Frontend {
   void presentNow(const pc::Machine& machine);
 
  private:
-  struct Shown {
-    std::uint64_t generation = 0;
-    BlinkPhases phases;
-    bool operator==(const Shown& other) const {
-      return generation == other.generation && phases == other.phases;
-    }
-  };
-
   void createRenderer();
   void present(const pc::Machine& machine, bool redraw);
   void upload();
@@ -73,7 +65,7 @@ class SdlFrontend : public pc::Frontend {
   pc::RgbaImage image_;
   pc::RgbaImage scaled_;  // image_ scaled by area, when scaledFresh_
   bool scaledFresh_ = false;
-  std::optional<Shown> shown_;
+  std::optional<ShownFrame> shown_;
   WindowScaling scaling_;
   PicturePlan picture_;
   std::uint64_t mouseReads_ = 0;  // the driver's reads at the last wait

@@ -51,7 +51,7 @@ void WebFrontend::render() {
   const PictureRect& rect = picture_.rect;
   if (rect.width <= 0 || rect.height <= 0) return;
   if (picture_.byArea) {
-    if (scaled_.width != rect.width || scaled_.height != rect.height || !shown_) {
+    if (scaled_.width != rect.width || scaled_.height != rect.height) {
       scaled_ = scaledByArea(image_, rect.width, rect.height);
     }
     pageDrawPicture(scaled_.bytes.data(), rect.x, rect.y, rect.width, rect.height);
@@ -61,8 +61,7 @@ void WebFrontend::render() {
 }
 
 void WebFrontend::present(const pc::Machine& machine, bool redraw) {
-  Shown wanted{machine.generation(), {}};
-  if (showsBlinking(machine)) wanted.phases = blinkPhasesAt(sinceStart());
+  const ShownFrame wanted = frameWanted(machine, sinceStart());
   if (!shown_ || !(*shown_ == wanted)) {
     pc::scanOut(machine, image_, {wanted.phases.cursorOn, wanted.phases.charactersOn});
     pageShowFrame(image_.bytes.data(), image_.width, image_.height);

@@ -24,14 +24,6 @@ class WebFrontend : public pc::Frontend {
   void pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) override;
 
  private:
-  struct Shown {
-    std::uint64_t generation = 0;
-    BlinkPhases phases;
-    bool operator==(const Shown& other) const {
-      return generation == other.generation && phases == other.phases;
-    }
-  };
-
   void present(const pc::Machine& machine, bool redraw);
   void render();
   bool moveInput(pc::Machine& machine);
@@ -44,7 +36,7 @@ class WebFrontend : public pc::Frontend {
   bool mouse_;
   pc::RgbaImage image_;
   pc::RgbaImage scaled_;
-  std::optional<Shown> shown_;
+  std::optional<ShownFrame> shown_;
   PicturePlan picture_;
   MouseMotion motion_;
   std::uint64_t mouseReads_ = 0;

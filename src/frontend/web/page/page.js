@@ -111,11 +111,13 @@
     statusLine.textContent = `Das Programm ließ sich nicht laden: ${why}`;
   }
 
-  // The canvas holds as many pixels as it covers on the display.
+  // The canvas holds as many pixels as it covers on the display, up to a bound.
+  const kLargestScreen = 8192;
   function sizeScreen() {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(screen.clientWidth * ratio));
-    const height = Math.max(1, Math.round(screen.clientHeight * ratio));
+    const pixels = (length) => Math.min(kLargestScreen, Math.max(1, Math.round(length * ratio)));
+    const width = pixels(screen.clientWidth);
+    const height = pixels(screen.clientHeight);
     if (screen.width === width && screen.height === height) return;
     screen.width = width;
     screen.height = height;
