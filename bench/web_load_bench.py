@@ -12,6 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "browser"))
+sys.dont_write_bytecode = True  # nothing written into the source tree
 
 import browser_page  # noqa: E402 - found through the path above
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
