@@ -47,9 +47,12 @@ class FormTest(browser_page.PageTest):
         else:
             field.send_keys(arguments)
             self.driver.find_element(By.ID, f"{command}-run").click()
-        text = lambda: self.driver.execute_script(
-            f'return document.getElementById("{output}").textContent;'
-        )
+
+        def text():
+            return self.driver.execute_script(
+                f'return document.getElementById("{output}").textContent;'
+            )
+
         self.wait_for(f"the {command} output", lambda: text() != "")
         return text()
 
