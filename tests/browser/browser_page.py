@@ -92,6 +92,12 @@ def key_strokes(script):
     return strokes
 
 
+def _die_with_parent():
+    """In the child before exec: SIGKILL when the process that started it ends."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
+
+
 def headless_screenshot(keys, png_path):
     """The native headless frontend's screenshot after `keys`, as an RGB image."""
     run = subprocess.run(
@@ -99,6 +105,7 @@ def headless_screenshot(keys, png_path):
         capture_output=True,
         timeout=BINARY_TIMEOUT_SECONDS,
         check=False,
+        preexec_fn=_die_with_parent,
     )
     if run.returncode != KEYS_RAN_OUT:
         message = run.stderr.decode(errors="replace")
@@ -110,7 +117,11 @@ def headless_screenshot(keys, png_path):
 def command_line(*args):
     """What `farbcode ARGS` prints: its standard output, or its message, and its status."""
     run = subprocess.run(
-        [farbcode_binary(), *args], capture_output=True, timeout=BINARY_TIMEOUT_SECONDS, check=False
+        [farbcode_binary(), *args],
+        capture_output=True,
+        timeout=BINARY_TIMEOUT_SECONDS,
+        check=False,
+        preexec_fn=_die_with_parent,
     )
     return run.stdout.decode(), run.stderr.decode(), run.returncode
 
@@ -163,12 +174,6 @@ if group and sys.stdin.buffer.read(1) != b"q":
     except ProcessLookupError:
         pass
 """
-
-
-def _die_with_parent():
-    """In the child before exec: SIGKILL when the process that started it ends."""
-    pr_set_pdeathsig = 1
-    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
 
 
 def _program(env_name, name):
