@@ -17,7 +17,7 @@ TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nl
                  dpkg-dev lintian desktop-file-utils appstream man-db
 # The Debian package, besides: dpkg-shlibdeps.
 DEB_PACKAGES := dpkg-dev
-BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
+BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev libgtest-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 STRESS_PACKAGES := stress-ng util-linux
 # The web page: Debian's emscripten (its clang, lld and binaryen), node-acorn for its
