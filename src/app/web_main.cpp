@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/exit_status.h"
 #include "app/program_run.h"
 #include "app/subcommands.h"
 #include "core/KORVAN.h"
@@ -39,6 +40,9 @@ std::vector<std::string> wordsOf(std::string_view line) {
   return words;
 }
 
+// Longer than any colour code or value the form is for.
+constexpr std::size_t kLongestLine = 4096;
+
 // The last answer stays here for the page to read.
 std::string lastAnswer;
 int lastStatus = 0;
@@ -53,12 +57,18 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* farbcode_subcommand(const char* name, const char* line) {
   lastAnswer.clear();
   if (!app::isSubcommand(name)) {
-    lastStatus = 2;
+    lastStatus = app::kExitUsage;
     lastAnswer = "farbcode: unbekannter Befehl\n";
     return lastAnswer.c_str();
   }
+  const std::string_view words(line);
+  if (words.size() > kLongestLine) {
+    lastStatus = app::kExitUsage;
+    lastAnswer = std::string("farbcode ") + name + ": die Eingabe ist zu lang\n";
+    return lastAnswer.c_str();
+  }
   std::ostringstream out, err;
-  lastStatus = app::runSubcommand(name, wordsOf(line), app::SwatchStyle{}, out, err);
+  lastStatus = app::runSubcommand(name, wordsOf(words), app::SwatchStyle{}, out, err);
   lastAnswer = lastStatus == 0 ? out.str() : err.str();
   return lastAnswer.c_str();
 }
@@ -70,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE int farbcode_subcommand_status() {
 }  // extern "C"
 
 int main() {
-  int status = 1;
+  int status = app::kExitFailure;
   try {
     pc::MachineConfig config;
     config.mouse = pc::MouseSetup::installed;

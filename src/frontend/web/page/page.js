@@ -1,31 +1,31 @@
 // The page around farbcode's module: its state for whoever watches (window.farbcode),
 // the canvases the module draws into, the keys and the mouse it hands over, the waits
 // it pauses in, and the form for decode and encode.
-"use strict";
+'use strict';
 
 (() => {
-  const screen = document.getElementById("screen");
-  const scanout = document.getElementById("scanout");
-  const screenBox = document.getElementById("screen-box");
-  const statusLine = document.getElementById("status");
-  const screenContext = screen.getContext("2d");
-  const scanoutContext = scanout.getContext("2d");
+  const screen = document.getElementById('screen');
+  const scanout = document.getElementById('scanout');
+  const screenBox = document.getElementById('screen-box');
+  const statusLine = document.getElementById('status');
+  const screenContext = screen.getContext('2d');
+  const scanoutContext = scanout.getContext('2d');
   const kModuleMessages = 20;  // the last lines the module wrote to standard error
   const messages = [];
   let wake = null;  // ends the program's current pause
 
   const farbcode = {
-    state: "loading",
+    state: 'loading',
     exitStatus: null,
     frames: 0,
     wakeups: 0,
     waitingForKey: false,
     firstFrameAt: null,
     get pendingInput() {
-      return farbcode.state === "running" ? Module._farbcode_pending_input() : 0;
+      return farbcode.state === 'running' ? Module._farbcode_pending_input() : 0;
     },
     scanoutSize: () => [scanout.width, scanout.height],
-    scanoutDataUrl: () => scanout.toDataURL("image/png"),
+    scanoutDataUrl: () => scanout.toDataURL('image/png'),
   };
   window.farbcode = farbcode;
 
@@ -60,21 +60,19 @@
       if (farbcode.firstFrameAt === null) farbcode.firstFrameAt = performance.now();
     },
     drawPicture(rgba, x, y, width, height) {
-      screenContext.fillStyle = "#000";
+      screenContext.fillStyle = '#000';
       screenContext.fillRect(0, 0, screen.width, screen.height);
       screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), x, y);
     },
     drawScanout(x, y, width, height) {
-      screenContext.fillStyle = "#000";
+      screenContext.fillStyle = '#000';
       screenContext.fillRect(0, 0, screen.width, screen.height);
       screenContext.imageSmoothingEnabled = false;
       screenContext.drawImage(scanout, 0, 0, scanout.width, scanout.height, x, y, width, height);
     },
     screenWidth: () => screen.width,
     screenHeight: () => screen.height,
-    showPointer(shown) {
-      screen.style.cursor = shown ? "" : "none";
-    },
+    showPointer(shown) { screen.style.cursor = shown ? '' : 'none'; },
     // Resolves on the next input (or resize), or after timeoutMs (negative: never).
     wait(timeoutMs, forKey) {
       return new Promise((resolve) => {
@@ -91,24 +89,29 @@
       });
     },
     started() {
-      farbcode.state = "running";
-      statusLine.textContent = "Das Programm läuft.";
+      farbcode.state = 'running';
+      statusLine.textContent = 'Das Programm läuft.';
       sizeScreen();
     },
     ended(status) {
       farbcode.exitStatus = status;
-      farbcode.state = "ended";
+      farbcode.state = 'ended';
       farbcode.waitingForKey = false;
-      screen.style.cursor = "";
-      const reason = status !== 0 && messages.length > 0 ? " " + messages[messages.length - 1] : "";
+      screen.style.cursor = '';
+      const reason = status !== 0 && messages.length > 0 ? ' ' + messages[messages.length - 1] : '';
       statusLine.textContent = `Das Programm ist beendet (Status ${status}).${reason}`;
     },
   };
 
-  function failed(why) {
-    if (farbcode.state === "failed") return;
-    farbcode.state = "failed";
-    statusLine.textContent = `Das Programm ließ sich nicht laden: ${why}`;
+  // The module did not load, or stopped in the middle (the reason is in the console).
+  function failed() {
+    if (farbcode.state === 'failed') return;
+    statusLine.textContent = farbcode.state === 'loading' ?
+        'Das Programm ließ sich nicht laden: farbcode.js oder farbcode.wasm fehlt oder ' +
+            'ist beschädigt.' :
+        'Das Programm ist abgebrochen.';
+    farbcode.state = 'failed';
+    farbcode.waitingForKey = false;
   }
 
   // The canvas holds as many pixels as it covers on the display, up to a bound.
@@ -121,7 +124,7 @@
     if (screen.width === width && screen.height === height) return;
     screen.width = width;
     screen.height = height;
-    if (farbcode.state !== "running") return;
+    if (farbcode.state !== 'running') return;
     Module._farbcode_screen_resized();
     wakeProgram();
   }
@@ -136,17 +139,16 @@
       screenBox.requestFullscreen().catch(() => {});
     }
   }
-  document.getElementById("fullscreen").addEventListener("click", toggleFullScreen);
+  document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
 
   // Keys typed anywhere but into the form go to the program.
-  document.addEventListener("keydown", (event) => {
-    if (farbcode.state !== "running" || event.metaKey || event.isComposing) return;
-    if (event.target instanceof Element && event.target.closest("form, input, button")) return;
+  document.addEventListener('keydown', (event) => {
+    if (farbcode.state !== 'running' || event.metaKey || event.isComposing) return;
+    if (event.target instanceof Element && event.target.closest('form')) return;
     const modifiers = (event.ctrlKey ? kCtrl : 0) | (event.altKey ? kAlt : 0) |
-                      (event.shiftKey ? kShift : 0) |
-                      (event.getModifierState("AltGraph") ? kAltGraph : 0);
-    const taken = withStrings([event.key, event.code],
-                              (key, code) => Module._farbcode_key_down(key, code, modifiers));
+        (event.shiftKey ? kShift : 0) | (event.getModifierState('AltGraph') ? kAltGraph : 0);
+    const taken = withStrings(
+        [event.key, event.code], (key, code) => Module._farbcode_key_down(key, code, modifiers));
     if (taken === 0) return;
     event.preventDefault();
     if (taken === 2) toggleFullScreen();
@@ -154,35 +156,40 @@
   });
 
   // The mouse over the screen: its motion in canvas pixels, its buttons as they are.
-  screen.addEventListener("mousemove", (event) => {
-    if (farbcode.state !== "running") return;
+  screen.addEventListener('mousemove', (event) => {
+    if (farbcode.state !== 'running') return;
     const scaleX = screen.width / Math.max(1, screen.clientWidth);
     const scaleY = screen.height / Math.max(1, screen.clientHeight);
     Module._farbcode_mouse_motion(event.movementX * scaleX, event.movementY * scaleY);
     wakeProgram();
   });
-  for (const type of ["mousedown", "mouseup"]) {
+  for (const type of ['mousedown', 'mouseup']) {
     screen.addEventListener(type, (event) => {
-      if (farbcode.state !== "running") return;
-      event.preventDefault();
+      if (farbcode.state !== 'running') return;
+      event.preventDefault();  // no text selection; the keys go to the program again
+      if (type === 'mousedown' && document.activeElement instanceof HTMLElement) {
+        document.activeElement.blur();
+      }
       Module._farbcode_mouse_buttons(event.buttons);
       wakeProgram();
     });
   }
-  screen.addEventListener("contextmenu", (event) => event.preventDefault());
+  screen.addEventListener('contextmenu', (event) => event.preventDefault());
 
   // decode and encode as on the command line.
-  for (const name of ["decode", "encode"]) {
+  for (const name of ['decode', 'encode']) {
     const input = document.getElementById(`${name}-input`);
     const output = document.getElementById(`${name}-output`);
-    document.getElementById(`${name}-form`).addEventListener("submit", (event) => {
+    document.getElementById(`${name}-form`).addEventListener('submit', (event) => {
       event.preventDefault();
-      if (farbcode.state !== "running" && farbcode.state !== "ended") {
-        output.textContent = "Das Programm ist noch nicht geladen.";
+      if (farbcode.state !== 'running' && farbcode.state !== 'ended') {
+        output.textContent = 'Das Programm ist noch nicht geladen.';
         return;
       }
-      const answer = withStrings([name, input.value], (namePointer, linePointer) =>
-          Module.UTF8ToString(Module._farbcode_subcommand(namePointer, linePointer)));
+      const answer = withStrings(
+          [name, input.value],
+          (namePointer, linePointer) =>
+              Module.UTF8ToString(Module._farbcode_subcommand(namePointer, linePointer)));
       const status = Module._farbcode_subcommand_status();
       output.textContent = status === 0 ? answer : `${answer}(Status ${status})`;
     });
@@ -195,10 +202,13 @@
       messages.push(line);
       if (messages.length > kModuleMessages) messages.shift();
     },
-    onAbort: (what) => failed(String(what)),
+    onAbort: (what) => {
+      console.error(what);
+      failed();
+    },
   };
-  const script = document.createElement("script");
-  script.src = "farbcode.js";
-  script.onerror = () => failed("farbcode.js fehlt");
+  const script = document.createElement('script');
+  script.src = 'farbcode.js';
+  script.onerror = failed;
   document.body.appendChild(script);
 })();
