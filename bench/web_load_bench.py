@@ -14,15 +14,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "browser"))
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
-import browser_page  # noqa: E402 - found through the path above
+# Found through the path above.
+from headless_browser import PAGE_TIMEOUT_SECONDS, Browser  # noqa: E402
+from native_runs import web_dir  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+from static_server import StaticServer  # noqa: E402
 
 
 def title_screen_at(driver, url):
     """Loads the page and returns the milliseconds from navigation start to its first frame."""
     driver.get(url)
     first_frame = "return window.farbcode && window.farbcode.firstFrameAt;"
-    WebDriverWait(driver, browser_page.PAGE_TIMEOUT_SECONDS, poll_frequency=0.01).until(
+    WebDriverWait(driver, PAGE_TIMEOUT_SECONDS, poll_frequency=0.01).until(
         lambda d: d.execute_script(first_frame) is not None, message="no title screen"
     )
     return driver.execute_script(first_frame)
@@ -31,7 +34,7 @@ def title_screen_at(driver, url):
 def cold_loads(url, count):
     times = []
     for _ in range(count):
-        browser = browser_page.Browser()
+        browser = Browser()
         try:
             times.append(title_screen_at(browser.driver, url))
         finally:
@@ -40,7 +43,7 @@ def cold_loads(url, count):
 
 
 def warm_loads(url, count):
-    browser = browser_page.Browser()
+    browser = Browser()
     try:
         title_screen_at(browser.driver, url)  # fills the cache
         return [title_screen_at(browser.driver, url) for _ in range(count)]
@@ -63,7 +66,7 @@ def main():
     loads = parser.parse_args().loads
     if loads < 1:
         parser.error("--loads: at least 1")
-    server = browser_page.StaticServer(browser_page.web_dir())
+    server = StaticServer(web_dir())
     try:
         report("load to title, fresh browser", cold_loads(server.url, loads))
         report("load to title, reload", warm_loads(server.url, loads))

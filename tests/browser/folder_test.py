@@ -6,6 +6,7 @@ import unittest
 import urllib.parse
 
 import browser_page
+import native_runs
 
 PAGE_FILES = {"index.html", "farbcode.js", "farbcode.wasm"}
 MODULE_LIMIT_BYTES = 2 * 1024 * 1024
@@ -13,7 +14,7 @@ MODULE_LIMIT_BYTES = 2 * 1024 * 1024
 
 class FolderTest(unittest.TestCase):
     def test_module_and_script_are_under_two_megabytes(self):
-        folder = browser_page.web_dir()
+        folder = native_runs.web_dir()
         module_files = ("farbcode.js", "farbcode.wasm")
         sizes = [os.path.getsize(os.path.join(folder, name)) for name in module_files]
         total = sum(sizes)
@@ -24,7 +25,7 @@ class FolderTest(unittest.TestCase):
 class LoadTest(browser_page.PageTest):
     def test_the_page_uses_every_file_of_its_folder_and_nothing_else(self):
         self.open_page()
-        folder = browser_page.web_dir()
+        folder = native_runs.web_dir()
         files = set(os.listdir(folder))
         self.assertLessEqual(PAGE_FILES, files)
         for name in files:

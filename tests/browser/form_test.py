@@ -3,8 +3,11 @@ and keys typed into the form stay out of the program."""
 
 import unittest
 
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
 import browser_page
-from browser_page import By, Keys
+import native_runs
 
 
 class FormTest(browser_page.PageTest):
@@ -23,7 +26,7 @@ class FormTest(browser_page.PageTest):
         for command, arguments, run_by in cases:
             with self.subTest(command=command, arguments=arguments):
                 shown = self.run_form(command, arguments, run_by)
-                out, message, status = browser_page.command_line(command, *arguments.split())
+                out, message, status = native_runs.command_line(command, *arguments.split())
                 if status == 0:
                     self.assertEqual(shown, out)
                 else:

@@ -2,8 +2,9 @@
 
 import unittest
 
+from selenium.webdriver.common.by import By
+
 import browser_page
-from browser_page import By
 
 QUIT_KEYS = "x P q"  # past the title, the third menu, its item "Quit"
 

@@ -6,6 +6,7 @@ import unittest
 from PIL import ImageChops
 
 import browser_page
+import native_runs
 
 README_RESISTOR_KEYS = "x Enter Up*4 Space Up*7 Space Up*2"
 
@@ -23,8 +24,8 @@ class ScreensTest(browser_page.PageTest):
                 self.assert_same_picture(name, keys)
 
     def assert_same_picture(self, name, keys):
-        out = browser_page.output_dir(self.id())
-        expected = browser_page.headless_screenshot(keys, os.path.join(out, f"{name}-headless.png"))
+        out = native_runs.output_dir(self.id())
+        expected = native_runs.headless_screenshot(keys, os.path.join(out, f"{name}-headless.png"))
         shown = self.scanout()
         self.assertEqual(list(self.page("scanoutSize()")), list(shown.size), name)
         differing = 0
