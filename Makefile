@@ -17,7 +17,7 @@ TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nl
                  dpkg-dev lintian desktop-file-utils appstream man-db
 # The Debian package, besides: dpkg-shlibdeps.
 DEB_PACKAGES := dpkg-dev
-BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev
+BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev libgtest-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 STRESS_PACKAGES := stress-ng util-linux
 # The web page: Debian's emscripten (its clang, lld and binaryen), node-acorn for its
@@ -25,8 +25,10 @@ STRESS_PACKAGES := stress-ng util-linux
 WEB_PACKAGES := emscripten node-acorn python3 cmake make console-data
 PORT ?= 8000
 WEB_FILES := index.html page.js page.css farbcode.js farbcode.wasm
+# The page's tests, besides: headless Chromium driven from Python, pictures compared.
+WEB_TEST_PACKAGES := chromium chromium-driver python3-selenium python3-pil
 
-.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz fuzz-explore web serve-web clean
+.PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz fuzz-explore web serve-web web-test clean
 
 all: build
 
@@ -59,11 +61,12 @@ build: test-deps
 	cmake --build --preset default -j $(JOBS)
 
 # The whole suite: once in the normal build, once under the sanitizers, then each
-# fuzz target for a fixed number of runs over its seed corpus.
+# fuzz target for a fixed number of runs over its seed corpus, then the web page in a browser.
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 	$(MAKE) --no-print-directory fuzz
+	$(MAKE) --no-print-directory web-test
 
 sanitize: test-deps
 	cmake --preset sanitize
@@ -107,6 +110,13 @@ web:
 serve-web: web
 	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build-web
 
+# The page in headless Chromium, against the native program's screenshots and output.
+web-test: build web
+	@scripts/deps.sh $(WEB_TEST_PACKAGES)
+	cmake -S tests/browser -B build-browser
+	ctest --test-dir build-browser -j $(JOBS) --output-on-failure
+
 clean:
 	rm -rf build build-release build-sanitize build-bench build-fuzz build-stress \
 	       build-emscripten build-web
+	rm -rf build-browser

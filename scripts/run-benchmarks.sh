@@ -22,4 +22,13 @@ for exe in "${benchmarks[@]}"; do
   "$exe" --benchmark_counters_tabular=true "$@" || status=1
   echo
 done
+# The web page's time from load to the title screen, when a browser and the page are there.
+web_dir=${FARBCODE_WEB_DIR:-build-web}
+if command -v chromium >/dev/null && command -v chromedriver >/dev/null && [ -f "$web_dir/index.html" ]; then
+  echo "== web_load"
+  FARBCODE_WEB_DIR=$web_dir "${FARBCODE_PYTHON:-/usr/bin/python3}" "$(dirname "$0")/../bench/web_load_bench.py" ||
+    status=1
+else
+  echo "== web_load: not run (it needs chromium, chromedriver and $web_dir/ from make web)"
+fi
 exit $status

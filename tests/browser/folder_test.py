@@ -1,0 +1,49 @@
+"""The built web folder holds the page's files and nothing else, small enough to load,
+and the page needs nothing from anywhere but the server of that folder."""
+
+import os
+import unittest
+import urllib.parse
+
+import browser_page
+import native_runs
+
+PAGE_FILES = {"index.html", "farbcode.js", "farbcode.wasm"}
+MODULE_LIMIT_BYTES = 2 * 1024 * 1024
+
+
+class FolderTest(unittest.TestCase):
+    def test_module_and_script_are_under_two_megabytes(self):
+        folder = native_runs.web_dir()
+        module_files = ("farbcode.js", "farbcode.wasm")
+        sizes = [os.path.getsize(os.path.join(folder, name)) for name in module_files]
+        total = sum(sizes)
+        print(f"farbcode.js {sizes[0]} + farbcode.wasm {sizes[1]} = {total} bytes")
+        self.assertLess(total, MODULE_LIMIT_BYTES)
+
+
+class LoadTest(browser_page.PageTest):
+    def test_the_page_uses_every_file_of_its_folder_and_nothing_else(self):
+        self.open_page()
+        folder = native_runs.web_dir()
+        files = set(os.listdir(folder))
+        self.assertLessEqual(PAGE_FILES, files)
+        for name in files:
+            self.assertTrue(os.path.isfile(os.path.join(folder, name)), f"{name} is no file")
+        # Every file was asked for by the page, so none lies there unused.
+        served = {
+            urllib.parse.urlsplit(path).path.lstrip("/") or "index.html"
+            for path, status in self.server.served
+            if status == 200
+        }
+        self.assertEqual(served, files)
+        # Everything the page loaded came from that server.
+        resources = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name);"
+        )
+        for url in resources:
+            self.assertTrue(url.startswith(self.server.url), url)
+
+
+if __name__ == "__main__":
+    unittest.main()
