@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "support/child_process.h"
+#include "support/scratch_directory.h"
 
 namespace e2e {
 namespace {
@@ -32,10 +32,7 @@ std::string RunResult::row(int r) const {
 }
 
 std::string temporaryDirectory() {
-  char pattern[] = "/tmp/farbcode-e2e-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == nullptr) throw std::runtime_error("mkdtemp failed");
-  return dir;
+  return test_support::newScratchDirectory("e2e");
 }
 
 RunResult runFarbcode(const std::vector<std::string>& args, const std::string& stdinText) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/scratch_directory.h"
+
 namespace frontend_test {
 namespace {
 
@@ -47,10 +49,7 @@ double cpuSeconds(int pid) {
 }  // namespace
 
 std::string temporaryDirectory() {
-  char pattern[] = "/tmp/farbcode-frontend-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == nullptr) throw std::runtime_error("mkdtemp failed");
-  return dir;
+  return test_support::newScratchDirectory("frontend");
 }
 
 bool waitForFile(const std::string& path) {

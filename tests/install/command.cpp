@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "support/child_process.h"
+#include "support/scratch_directory.h"
 
 namespace install_test {
 
@@ -36,10 +36,7 @@ CommandResult runCommand(const std::vector<std::string>& argv,
 }
 
 std::string makeScratch() {
-  char pattern[] = "/tmp/farbcode-install-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == nullptr) throw std::runtime_error("mkdtemp failed");
-  return dir;
+  return test_support::newScratchDirectory("install");
 }
 
 void removeScratch(const std::string& dir) {
