@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <utility>
 
+#include "frontend/common/descriptor.h"
 #include "text/quoted.h"
 
 namespace frontend {
@@ -62,21 +62,6 @@ std::string readBounded(int fd, const std::string& path, std::size_t expected) {
     text.append(chunk, static_cast<std::size_t>(count));
   }
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 

@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frontend/common/descriptor.h"
+
 namespace frontend::sdl {
 namespace {
 
@@ -27,21 +29,6 @@ int millisecondsLeft(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
-
-// A descriptor closed when it goes out of scope.
-class Socket {
- public:
-  explicit Socket(int fd) : fd_(fd) {}
-  ~Socket() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Waits for `events` on the socket until the deadline; false when the time is up.
 bool waitFor(int fd, short events, Clock::time_point deadline) {
@@ -57,22 +44,22 @@ bool waitFor(int fd, short events, Clock::time_point deadline) {
 // word back (a reply, a refusal, or the connection closed).
 DisplayAnswer greet(const sockaddr* address, socklen_t length, const void* greeting,
                     std::size_t size, Clock::time_point deadline) {
-  Socket socket(::socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (socket.fd() < 0) return DisplayAnswer::unreachable;
-  if (connect(socket.fd(), address, length) != 0) {
+  Descriptor socket(::socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+  if (socket.get() < 0) return DisplayAnswer::unreachable;
+  if (connect(socket.get(), address, length) != 0) {
     // A local listener whose queue is full takes nobody: SDL would wait there too.
     if (errno == EAGAIN) return DisplayAnswer::silent;
     if (errno != EINPROGRESS) return DisplayAnswer::unreachable;
-    if (!waitFor(socket.fd(), POLLOUT, deadline)) return DisplayAnswer::silent;
+    if (!waitFor(socket.get(), POLLOUT, deadline)) return DisplayAnswer::silent;
     int error = 0;
     socklen_t errorSize = sizeof error;
-    getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &errorSize);
+    getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &errorSize);
     if (error != 0) return DisplayAnswer::unreachable;
   }
-  if (send(socket.fd(), greeting, size, MSG_NOSIGNAL) != static_cast<ssize_t>(size)) {
+  if (send(socket.get(), greeting, size, MSG_NOSIGNAL) != static_cast<ssize_t>(size)) {
     return DisplayAnswer::answers;  // closed on us: a connection would fail at once
   }
-  return waitFor(socket.fd(), POLLIN, deadline) ? DisplayAnswer::answers : DisplayAnswer::silent;
+  return waitFor(socket.get(), POLLIN, deadline) ? DisplayAnswer::answers : DisplayAnswer::silent;
 }
 
 DisplayAnswer greetLocal(const std::string& path, bool abstract, const void* greeting,
