@@ -33,7 +33,7 @@ int openIfSame(const char* path, const struct stat& wanted) {
 
 int openTerminalAgain(int fd) {
   struct stat wanted {};
-  if (fstat(fd, &wanted) != 0) return -1;
+  if (isatty(fd) != 1 || fstat(fd, &wanted) != 0) return -1;
   // The name leads nowhere where /dev is not the terminal's (a container: /proc still
   // reaches it); a node we may not open (after su) is still ours as /dev/tty.
   char name[256];

@@ -42,7 +42,8 @@ class TerminalOutput {
 
 // A descriptor of its own (write-only, not blocking, closed on exec) for the
 // terminal open on `fd`: opened by the terminal's name, else through /proc, else as
-// the controlling terminal, whichever is that same terminal. -1 when none is.
+// the controlling terminal, whichever is that same terminal. -1 when none is, or
+// `fd` is no terminal.
 int openTerminalAgain(int fd);
 
 }  // namespace frontend::terminal

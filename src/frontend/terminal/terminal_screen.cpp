@@ -54,29 +54,38 @@ ProgramModes programModesFrom(termios modes) {
   return {modes, suspendKey};
 }
 
+// An environment variable set for as long as this lives, then put back as it was.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentSetting() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
 // Curses, writing into memory, cannot ask the terminal for its size: it takes it from
-// LINES and COLUMNS, set to the terminal's size for the call and put back after it.
+// LINES and COLUMNS, set to the terminal's size for the call.
 ::screen* newScreen(const std::string& type, FILE* output, int terminalFd) {
   winsize size{};
   if (ioctl(terminalFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
     return newterm(type.c_str(), output, stdin);
   }
-  std::optional<std::string> before[2];
-  const char* names[2] = {"LINES", "COLUMNS"};
-  const int values[2] = {size.ws_row, size.ws_col};
-  for (int i = 0; i < 2; ++i) {
-    if (const char* value = std::getenv(names[i])) before[i] = value;
-    setenv(names[i], std::to_string(values[i]).c_str(), 1);
-  }
-  ::screen* screen = newterm(type.c_str(), output, stdin);
-  for (int i = 0; i < 2; ++i) {
-    if (before[i]) {
-      setenv(names[i], before[i]->c_str(), 1);
-    } else {
-      unsetenv(names[i]);
-    }
-  }
-  return screen;
+  const EnvironmentSetting lines("LINES", std::to_string(size.ws_row));
+  const EnvironmentSetting columns("COLUMNS", std::to_string(size.ws_col));
+  return newterm(type.c_str(), output, stdin);
 }
 
 void appendCapability(std::string& out, const char* name) {
@@ -172,12 +181,14 @@ void TerminalScreen::giveBack(bool waitForTerminal) {
   restored_ = true;
   SignalGuard::setEmergencyReset(-1, -1, nullptr, {});
   const std::string reset = resetSequence();
-  clearPictures();
+  if (waitForTerminal) clearPictures();
   endwin();
-  sendCursesOutput();
+  // Without the wait, what curses writes on its way out stays in memory: the reset
+  // alone is tried.
+  const bool written = waitForTerminal && flush();
   delscreen(screen_);
   screen_ = nullptr;
-  if (!waitForTerminal || !output_.flush()) output_.sendOnce(reset);
+  if (!written) output_.sendOnce(reset);
   if (savedModes_) tcsetattr(modesFd_, TCSANOW, &*savedModes_);
 }
 
