@@ -44,6 +44,7 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term, const PtyOpti
   }
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(terminal, F_SETFD, FD_CLOEXEC);
+  tcgetattr(terminal, &modesBefore_);
   try {
     process_.emplace(test_support::ChildSetup{
         arguments, {"TERM=" + term, "ESCDELAY="}, terminal, terminal, terminal, true});
@@ -56,7 +57,7 @@ PtyRun::PtyRun(const std::string& binary, const std::string& term, const PtyOpti
 }
 
 PtyRun::~PtyRun() {
-  kill(process_->pid(), SIGTERM);
+  if (running()) kill(process_->pid(), SIGTERM);
   // Reading on lets a program in the middle of a picture write it out and end.
   const bool ended = test_support::waitUntil([this] {
     char buffer[65536];
@@ -140,6 +141,39 @@ void PtyRun::resize(int columns, int rows, int pixelWidth, int pixelHeight) {
   size.ws_xpixel = static_cast<unsigned short>(pixelWidth);
   size.ws_ypixel = static_cast<unsigned short>(pixelHeight);
   ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtyRun::type(const std::string& keys) {
+  if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+    ADD_FAILURE() << "the keys could not be typed";
+  }
+}
+
+bool PtyRun::waitUntilStalled(int unread) {
+  return test_support::waitUntil([&] {
+    int waiting = 0;
+    if (ioctl(master_, FIONREAD, &waiting) != 0 || waiting < unread) return false;
+    // Asleep over two looks 50 ms apart: not just between two writes.
+    if (anyThreadRuns(process_->pid())) return false;
+    test_support::pause(std::chrono::milliseconds(50));
+    return !anyThreadRuns(process_->pid());
+  });
+}
+
+void PtyRun::signal(int signal) {
+  kill(process_->pid(), signal);
+}
+
+std::optional<int> PtyRun::waitForExit() {
+  return process_->waitForExit(test_support::kPatience);
+}
+
+bool PtyRun::modesAsBefore() const {
+  termios now{};
+  if (tcgetattr(master_, &now) != 0) return false;
+  return now.c_iflag == modesBefore_.c_iflag && now.c_oflag == modesBefore_.c_oflag &&
+         now.c_cflag == modesBefore_.c_cflag && now.c_lflag == modesBefore_.c_lflag &&
+         std::equal(std::begin(now.c_cc), std::end(now.c_cc), std::begin(modesBefore_.c_cc));
 }
 
 bool PtyRun::running() {

@@ -1,6 +1,8 @@
 #pragma once
 // farbcode in the terminal frontend on a pseudo-terminal of 80x30 cells, with every
 // byte it writes to the terminal counted or kept.
+#include <termios.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -44,6 +46,18 @@ class PtyRun {
                              std::chrono::milliseconds& longestGap);
   // Gives the terminal another size, as a resized terminal window does (SIGWINCH).
   void resize(int columns, int rows, int pixelWidth, int pixelHeight);
+  // Types `keys` and reads nothing.
+  void type(const std::string& keys);
+  // Waits (without reading) until the program sleeps while the terminal holds more of
+  // its output than it has read: at least `unread` bytes. False if that never came.
+  bool waitUntilStalled(int unread);
+  // Sends `signal` to the program.
+  void signal(int signal);
+  // The exit status (128 + n for signal n) once the program ended, without reading;
+  // nothing if it had not ended within the patience of a test.
+  std::optional<int> waitForExit();
+  // Whether the terminal's modes are those it had before the program started.
+  bool modesAsBefore() const;
   // Whether the program has not ended yet.
   bool running();
 
@@ -52,6 +66,7 @@ class PtyRun {
   void answerQuery(const std::string& output);
 
   int master_ = -1;
+  termios modesBefore_{};
   std::optional<test_support::ChildProcess> process_;
   std::string answer_;  // empty once given
 };

@@ -2,8 +2,10 @@
 // same screen: as block symbols in tmux (every outline and every filled ring in its
 // colour), and as sixel and kitty pictures decoded back to pixels.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -402,6 +404,43 @@ TEST(TerminalPictures, ResizeAndExitClearThePictures) {
   const std::size_t lastDelete = exit.rfind(kDeleteAll);
   ASSERT_NE(lastDelete, std::string::npos) << "the pictures go on the way out";
   EXPECT_TRUE(lastPicture == std::string::npos || lastPicture < lastDelete);
+}
+
+// A terminal that stops reading (one stopped in its tracks, a stuck link) leaves a
+// picture half written; a signal still ends the program with the terminal's modes
+// back, whatever is left to send. The resistor screen's picture is larger than a
+// pseudo-terminal holds: as sixel in cells of 64x128 pixels, as kitty in any cells.
+TEST(TerminalPictures, ASignalEndsItWhileTheTerminalReadsNothing) {
+  struct Stall {
+    const char* protocol;
+    int scale;  // cells of 8x16 pixels times this
+  };
+  // More than the menu writes (1.3 KB): the picture has filled the terminal's reader.
+  constexpr int kUnreadOfAPicture = 4000;
+  for (const Stall& stall : {Stall{"sixel", 8}, Stall{"kitty", 1}}) {
+    const PtyOptions options{
+        {"--terminal-graphics", stall.protocol}, 640 * stall.scale, 480 * stall.scale};
+    long whole = 0;  // what the menu and the resistor screen write to a terminal that reads
+    {
+      PtyRun reading(FARBCODE_BINARY, "xterm-256color", options);
+      reading.bytesUntilQuiet();
+      whole = reading.bytesAfterTyping(kToResistorKeys);
+    }
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      const std::string name = std::string(stall.protocol) + ", SIG" + sigabbrev_np(signal);
+      PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
+      run.bytesUntilQuiet();  // the title screen
+      run.type(kToResistorKeys);
+      ASSERT_TRUE(run.waitUntilStalled(kUnreadOfAPicture)) << name;
+      run.signal(signal);
+      const std::optional<int> status = run.waitForExit();
+      ASSERT_TRUE(status) << name << ": still running a minute after the signal";
+      EXPECT_EQ(*status, 128 + signal) << name;
+      EXPECT_TRUE(run.modesAsBefore()) << name;
+      EXPECT_LT(run.bytesUntilQuiet(), whole)
+          << name << ": the terminal got it all, nothing waited";
+    }
+  }
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ std::chrono::milliseconds escapeDelayFromEnvironment() {
 }
 
 TerminalFrontend::TerminalFrontend(ScriptPlayer* script, GraphicsRequest graphics)
-    : script_(script), escapeDelay_(escapeDelayFromEnvironment()) {
+    : script_(script),
+      output_(STDOUT_FILENO, signals_),
+      screen_(output_),
+      escapeDelay_(escapeDelayFromEnvironment()) {
   chooseGraphicsOutput(graphics);
 }
 
@@ -62,7 +65,9 @@ void TerminalFrontend::chooseGraphicsOutput(GraphicsRequest request) {
   QueryAnswer answer;
   // Symbols need no answer; pictures need the cell size, the automatic choice all.
   if (request != GraphicsRequest::symbols && request != GraphicsRequest::halfBlocks) {
-    answer = queryTerminal(STDIN_FILENO, STDOUT_FILENO, kQueryTimeout);
+    // An ending signal meanwhile leaves the answer out; the first pump ends the program.
+    output_.send(terminalQuery());
+    if (output_.flush()) answer = awaitQueryAnswer(STDIN_FILENO, kQueryTimeout);
     decoder_.feed(answer.otherBytes);  // keys typed meanwhile
     if (answer.cellWidth > 0) reportedCell_ = {answer.cellWidth, answer.cellHeight};
   }
@@ -85,11 +90,15 @@ void TerminalFrontend::finish(pc::Machine& /*machine*/) {
   screen_.restore();
 }
 
-void TerminalFrontend::handleSignals() {
+void TerminalFrontend::endIfSignalled() {
   if (const int signal = SignalGuard::takeEndSignal()) {
-    screen_.restore();
+    screen_.restoreAtOnce();
     throw pc::ProgramEnd(128 + signal);
   }
+}
+
+void TerminalFrontend::handleSignals() {
+  endIfSignalled();
   if (SignalGuard::takeSuspend()) suspend();
   if (SignalGuard::takeResize()) {
     screen_.resized();
@@ -99,7 +108,7 @@ void TerminalFrontend::handleSignals() {
 }
 
 void TerminalFrontend::suspend() {
-  screen_.suspend();
+  if (!screen_.suspend()) endIfSignalled();
   SignalGuard::stopJob();  // the shell takes over until it continues us
   screen_.resume();
   shownGeneration_.reset();
@@ -115,6 +124,7 @@ void TerminalFrontend::present(const pc::Machine& machine) {
   if (pictures_) presentPicture(machine, grid, shown);
   shownGeneration_ = machine.generation();
   shownCursor_ = cursor;
+  if (!screen_.flush()) endIfSignalled();
 }
 
 void TerminalFrontend::presentPicture(const pc::Machine& machine, const CellGrid& grid,

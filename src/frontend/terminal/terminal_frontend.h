@@ -11,6 +11,7 @@
 #include "frontend/terminal/key_decoder.h"
 #include "frontend/terminal/picture_stream.h"
 #include "frontend/terminal/symbol_picture.h"
+#include "frontend/terminal/terminal_output.h"
 #include "frontend/terminal/terminal_screen.h"
 #include "frontend/terminal/terminal_signals.h"
 #include "pc/frontend.h"
@@ -35,6 +36,8 @@ class TerminalFrontend : public pc::Frontend {
  private:
   enum class Waited { input, timeout, signal };
   void handleSignals();
+  // An ending signal that arrived gives the terminal back at once and ends the program.
+  void endIfSignalled();
   // Gives the terminal back, stops the job until the shell continues it, takes it again.
   void suspend();
   void chooseGraphicsOutput(GraphicsRequest request);
@@ -48,6 +51,7 @@ class TerminalFrontend : public pc::Frontend {
 
   ScriptPlayer* script_;
   SignalGuard signals_;  // first in, last out: handlers outlive the curses screen
+  TerminalOutput output_;
   TerminalScreen screen_;
   KeyDecoder decoder_;
   std::optional<SymbolPicture> symbols_;   // with block symbols

@@ -101,13 +101,7 @@ bool queryAnswerComplete(std::string_view bytes) {
   return parseQueryAnswer(bytes).answered;
 }
 
-QueryAnswer queryTerminal(int inputFd, int outputFd, std::chrono::milliseconds timeout) {
-  for (std::string_view left = kQuery; !left.empty();) {
-    const ssize_t written = write(outputFd, left.data(), left.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return {};
-    left.remove_prefix(static_cast<std::size_t>(written));
-  }
+QueryAnswer awaitQueryAnswer(int inputFd, std::chrono::milliseconds timeout) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + timeout;
   std::string bytes;

@@ -26,8 +26,8 @@ QueryAnswer parseQueryAnswer(std::string_view bytes);
 // Whether `bytes` hold the end of the answer (the device attributes).
 bool queryAnswerComplete(std::string_view bytes);
 
-// Sends the query to `outputFd` and reads `inputFd` until the answer is complete or
-// `timeout` has passed. The terminal must already be out of canonical mode and echo.
-QueryAnswer queryTerminal(int inputFd, int outputFd, std::chrono::milliseconds timeout);
+// Reads `inputFd`, once the query was sent, until the answer is complete or `timeout`
+// has passed. The terminal must already be out of canonical mode and echo.
+QueryAnswer awaitQueryAnswer(int inputFd, std::chrono::milliseconds timeout);
 
 }  // namespace frontend::terminal

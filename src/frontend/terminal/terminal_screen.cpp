@@ -8,8 +8,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -26,25 +26,66 @@ void chooseUtf8CharacterType() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-// Terminal modes on top of curses' cbreak: Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the
-// program as keys; Ctrl+C keeps its usual meaning. The suspend key (Ctrl+Z) arrives as
-// a byte instead of a signal to the whole job: a make or shell around us would stop at
-// once and its shell take the terminal back before we restored it. Returns that key.
-std::optional<char> passControlKeys() {
-  termios modes{};
-  if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
-  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-  modes.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+// The modes the screen runs in, made from the terminal's own: keys one by one as they
+// come, no echo, CR and NL left as they are (curses' cbreak, noecho and nonl), no
+// flush of the input on Ctrl+C. Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the program
+// as keys; Ctrl+C keeps its usual meaning. The suspend key (Ctrl+Z) arrives as a byte
+// instead of a signal to the whole job: a make or shell around us would stop at once
+// and its shell take the terminal back before we restored it.
+struct ProgramModes {
+  termios modes;
+  std::optional<char> suspendKey;
+};
+
+ProgramModes programModesFrom(termios modes) {
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+  modes.c_lflag |= ISIG | NOFLSH;
+  modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF);
+  modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
   std::optional<char> suspendKey;
   const cc_t suspend = modes.c_cc[VSUSP];
-  if ((modes.c_lflag & ISIG) != 0 && suspend != _POSIX_VDISABLE && suspend < 0x20 &&
+  if (suspend != _POSIX_VDISABLE && suspend < 0x20 &&
       suspend != 0x1B) {  // a control byte other than Esc, which begins sequences
     suspendKey = static_cast<char>(suspend);
     modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-  def_prog_mode();
-  return suspendKey;
+  return {modes, suspendKey};
+}
+
+// An environment variable set for as long as this lives, then put back as it was.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentSetting() {
+    if (before_) {
+      setenv(name_, before_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+// Curses, writing into memory, cannot ask the terminal for its size: it takes it from
+// LINES and COLUMNS, set to the terminal's size for the call.
+::screen* newScreen(const std::string& type, FILE* output, int terminalFd) {
+  winsize size{};
+  if (ioctl(terminalFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return newterm(type.c_str(), output, stdin);
+  }
+  const EnvironmentSetting lines("LINES", std::to_string(size.ws_row));
+  const EnvironmentSetting columns("COLUMNS", std::to_string(size.ws_col));
+  return newterm(type.c_str(), output, stdin);
 }
 
 void appendCapability(std::string& out, const char* name) {
@@ -79,7 +120,7 @@ attr_t attributesOf(const TerminalCell& cell, ColourDepth depth) {
 
 }  // namespace
 
-TerminalScreen::TerminalScreen() {
+TerminalScreen::TerminalScreen(TerminalOutput& output) : output_(output) {
   chooseUtf8CharacterType();
   termios modes{};
   for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
@@ -89,21 +130,23 @@ TerminalScreen::TerminalScreen() {
       break;
     }
   }
-  screen_ = newterm(chooseTerminalType().c_str(), stdout, stdin);
+  screen_ = newScreen(chooseTerminalType(), curses_.file(), output_.fd());
   if (screen_ == nullptr) throw std::runtime_error("das Terminal lässt sich nicht übernehmen");
   if (has_colors()) {
     start_color();
     depth_ = depthForColourCount(COLORS);
   }
-  cbreak();
   noecho();
   nonl();
-  intrflush(stdscr, FALSE);
   typeahead(-1);  // never put off drawing because keys are waiting
-  suspendKey_ = passControlKeys();
+  if (savedModes_) {
+    const ProgramModes program = programModesFrom(*savedModes_);
+    programModes_ = program.modes;
+    suspendKey_ = program.suspendKey;
+    tcsetattr(modesFd_, TCSANOW, &*programModes_);
+  }
   erase();
-  SignalGuard::setEmergencyReset(STDOUT_FILENO, modesFd_, savedModes_ ? &*savedModes_ : nullptr,
-                                 resetSequence());
+  setEmergencyReset();
 }
 
 TerminalScreen::~TerminalScreen() {
@@ -111,7 +154,8 @@ TerminalScreen::~TerminalScreen() {
 }
 
 std::string TerminalScreen::resetSequence() const {
-  std::string bytes = pictureClear_;
+  // A string terminator first: output cut off in a picture's sequence ends there.
+  std::string bytes = "\x1b\\" + pictureClear_;
   appendCapability(bytes, "sgr0");
   appendCapability(bytes, "op");
   appendCapability(bytes, "cnorm");
@@ -119,25 +163,45 @@ std::string TerminalScreen::resetSequence() const {
   return bytes;
 }
 
+void TerminalScreen::setEmergencyReset() const {
+  SignalGuard::setEmergencyReset(output_.fd(), modesFd_, savedModes_ ? &*savedModes_ : nullptr,
+                                 resetSequence());
+}
+
 void TerminalScreen::restore() {
+  giveBack(true);
+}
+
+void TerminalScreen::restoreAtOnce() {
+  giveBack(false);
+}
+
+void TerminalScreen::giveBack(bool waitForTerminal) {
   if (restored_) return;
   restored_ = true;
   SignalGuard::setEmergencyReset(-1, -1, nullptr, {});
-  clearPictures();
+  const std::string reset = resetSequence();
+  if (waitForTerminal) clearPictures();
   endwin();
+  // Without the wait, what curses writes on its way out stays in memory: the reset
+  // alone is tried.
+  const bool written = waitForTerminal && flush();
   delscreen(screen_);
   screen_ = nullptr;
+  if (!written) output_.sendOnce(reset);
   if (savedModes_) tcsetattr(modesFd_, TCSANOW, &*savedModes_);
 }
 
-void TerminalScreen::suspend() {
+bool TerminalScreen::suspend() {
   clearPictures();
   endwin();
+  const bool written = flush();  // in the screen's modes, before the shell's are back
   if (savedModes_) tcsetattr(modesFd_, TCSANOW, &*savedModes_);
+  return written;
 }
 
 void TerminalScreen::resume() {
-  reset_prog_mode();
+  if (programModes_) tcsetattr(modesFd_, TCSANOW, &*programModes_);
   resized();
 }
 
@@ -165,19 +229,23 @@ void TerminalScreen::drawCell(int column, int row, const TerminalCell& cell) {
   mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
 }
 
+void TerminalScreen::sendCursesOutput() {
+  output_.send(curses_.take());
+}
+
 void TerminalScreen::writeRaw(const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (written <= 0) return;  // the terminal is gone; its hang-up ends the program
-    done += static_cast<std::size_t>(written);
-  }
+  sendCursesOutput();  // what curses wrote goes first
+  output_.send(bytes);
+}
+
+bool TerminalScreen::flush() {
+  sendCursesOutput();
+  return output_.flush();
 }
 
 void TerminalScreen::setPictureClear(const std::string& bytes) {
   pictureClear_ = bytes;
-  SignalGuard::setEmergencyReset(STDOUT_FILENO, modesFd_, savedModes_ ? &*savedModes_ : nullptr,
-                                 resetSequence());
+  setEmergencyReset();
 }
 
 void TerminalScreen::clearPictures() {

@@ -10,7 +10,9 @@
 
 #include "frontend/terminal/cell_grid.h"
 #include "frontend/terminal/colour_match.h"
+#include "frontend/terminal/curses_capture.h"
 #include "frontend/terminal/picture_stream.h"
+#include "frontend/terminal/terminal_output.h"
 
 struct screen;
 
@@ -25,8 +27,9 @@ struct CursorView {
 
 class TerminalScreen {
  public:
-  // Takes over the terminal on standard output; std::runtime_error when it cannot.
-  TerminalScreen();
+  // Takes over the terminal on standard output, which `output` writes to;
+  // std::runtime_error when it cannot.
+  explicit TerminalScreen(TerminalOutput& output);
   ~TerminalScreen();
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
@@ -38,6 +41,9 @@ class TerminalScreen {
   Shown show(const CellGrid& grid, const CursorView& cursor);
   // Writes the pieces at their cells of the grid shown last.
   void showPictures(const std::vector<PicturePiece>& pieces);
+  // Waits until the terminal has taken everything shown; false when an ending signal
+  // came first.
+  bool flush();
   // What removes the pictures, sent here on resize, suspend and exit (and by the
   // fatal-signal handler); clearPictures() sends it now.
   void setPictureClear(const std::string& bytes);
@@ -47,11 +53,16 @@ class TerminalScreen {
   CellSize cellSize(CellSize fallback) const;
   // The terminal changed its size: the next show() draws everything anew.
   void resized();
-  // Gives the terminal back to the shell while the process is stopped, then takes it again.
-  void suspend();
+  // Gives the terminal back to the shell while the process is stopped (false when an
+  // ending signal came before the terminal took it all), then takes it again.
+  bool suspend();
   void resume();
-  // Leaves the alternate screen and puts the terminal's modes back as they were.
+  // Leaves the alternate screen and puts the terminal's modes back as they were, once
+  // the terminal has taken what was shown (unless an ending signal comes first).
   void restore();
+  // The same for an ending signal: what was still to be shown is dropped, the reset
+  // is tried once without waiting.
+  void restoreAtOnce();
 
   ColourDepth depth() const { return depth_; }
   // The byte the terminal's suspend key (Ctrl+Z) sends; it no longer stops the job by
@@ -59,14 +70,20 @@ class TerminalScreen {
   std::optional<char> suspendKey() const { return suspendKey_; }
 
  private:
+  void giveBack(bool waitForTerminal);
   void drawCell(int column, int row, const TerminalCell& cell);
+  void sendCursesOutput();
   void writeRaw(const std::string& bytes);
   void showNotice(const CellGrid& grid);
   void setCursor(const CursorView& cursor);
   std::string resetSequence() const;
+  void setEmergencyReset() const;
 
+  TerminalOutput& output_;
+  CursesCapture curses_;
   ::screen* screen_ = nullptr;
-  std::optional<termios> savedModes_;  // the terminal's modes before, read from modesFd_
+  std::optional<termios> savedModes_;    // the terminal's modes before, read from modesFd_
+  std::optional<termios> programModes_;  // the modes while the screen is shown
   int modesFd_ = -1;
   ColourDepth depth_ = ColourDepth::none;
   CellGrid shown_;  // what the terminal shows now; empty: unknown, draw everything

@@ -200,6 +200,10 @@ int SignalGuard::takeEndSignal() {
   return signal;
 }
 
+bool SignalGuard::endSignalPending() {
+  return endSignal != 0;
+}
+
 bool SignalGuard::takeResize() {
   const bool pending = resizePending != 0;
   resizePending = 0;

@@ -29,6 +29,8 @@ class SignalGuard {
   // Each returns and clears what arrived: the ending signal's number (0: none),
   // whether the terminal was resized, whether the user asked to suspend.
   static int takeEndSignal();
+  // Whether an ending signal arrived that takeEndSignal() has not taken yet.
+  static bool endSignalPending();
   static bool takeResize();
   static bool takeSuspend();
   // Stops the job we belong to as the terminal's suspend key does, and returns once it
