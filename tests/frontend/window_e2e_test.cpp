@@ -140,10 +140,18 @@ TEST(FrontendChoice, WithoutDisplayOrTerminalTheMessageNamesTheHeadlessFrontend)
       << farbcode.errors();
 }
 
-TEST(FrontendChoice, AWindowWithoutADisplayIsAMissingResource) {
-  FarbcodeProcess farbcode({"--frontend", "sdl"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
-  EXPECT_EQ(farbcode.waitForExit(), 2);
-  EXPECT_FALSE(farbcode.errors().empty());
+// Without a display SDL is not started, so its drivers add no lines of their own.
+TEST(FrontendChoice, AWindowWithoutADisplayIsAMissingResourceInOneMessage) {
+  const std::vector<std::string> noDisplay = {"DISPLAY=", "XDG_RUNTIME_DIR=", "LC_ALL=C.UTF-8"};
+  for (const char* wayland : {"WAYLAND_DISPLAY=", "WAYLAND_DISPLAY=wayland-9"}) {
+    std::vector<std::string> environment = noDisplay;
+    environment.push_back(wayland);
+    FarbcodeProcess farbcode({"--frontend", "sdl"}, environment);
+    EXPECT_EQ(farbcode.waitForExit(), 2) << wayland;
+    const std::string errors = farbcode.errors();
+    EXPECT_EQ(errors.rfind("farbcode: kein Fenster: ", 0), 0u) << wayland << ": " << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << wayland << ": " << errors;
+  }
 }
 
 }  // namespace

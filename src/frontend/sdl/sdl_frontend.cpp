@@ -83,12 +83,16 @@ void quitVideo() {
 // answers soon gives way to the terminal.
 constexpr std::chrono::seconds kDisplayAnswerLimit{5};
 
-// SDL is held to the driver whose display answered, so it connects nowhere else.
+constexpr const char* kNoDisplay = "kein Bildschirm für ein Fenster";
+
+// SDL is held to the driver whose display answered, so it connects nowhere else. Where
+// none is there SDL is not started at all: its drivers would only print their own
+// complaints before farbcode's message.
 void chooseVideoDriver() {
   const std::string driver = answeringVideoDriver(kDisplayAnswerLimit);
+  if (driver.empty()) throw std::runtime_error(kNoDisplay);
   if (driver == "x11") tolerateMessagesToClosedWindows();
-  if (!driver.empty())
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
 }
 
 }  // namespace
@@ -101,7 +105,7 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse, WindowScaling sca
   const char* driver = SDL_GetCurrentVideoDriver();
   if (showsNothing(driver)) {
     quitVideo();
-    throw std::runtime_error("kein Bildschirm für ein Fenster");
+    throw std::runtime_error(kNoDisplay);
   }
   const int scale = initialScale();
   window_ = SDL_CreateWindow(FARBCODE_DESKTOP_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
