@@ -173,7 +173,7 @@ std::string hostName() {
 class AuthorityFile {
  public:
   explicit AuthorityFile(const std::string& contents)
-      : path_(test_support::newScratchDirectory("probe") + "/Xauthority") {
+      : directory_(test_support::newScratchDirectory("probe")), path_(directory_ + "/Xauthority") {
     if (const char* old = std::getenv("XAUTHORITY")) old_ = old;
     std::ofstream(path_, std::ios::binary) << contents;
     setenv("XAUTHORITY", path_.c_str(), 1);
@@ -185,10 +185,11 @@ class AuthorityFile {
       unsetenv("XAUTHORITY");
     }
     std::remove(path_.c_str());
+    rmdir(directory_.c_str());
   }
 
  private:
-  std::string path_;
+  std::string directory_, path_;
   std::optional<std::string> old_;
 };
 
@@ -211,7 +212,8 @@ TEST(DisplayProbe, IntroducesItselfWithTheCookieOfItsDisplay) {
 // `reply` (words in the machine's byte order), then keeps the connection open.
 DisplayAnswer probeWaylandAnswering(const std::vector<std::uint32_t>& reply,
                                     std::chrono::milliseconds limit) {
-  const std::string path = test_support::newScratchDirectory("wayland") + "/wayland-0";
+  const std::string directory = test_support::newScratchDirectory("wayland");
+  const std::string path = directory + "/wayland-0";
   const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -239,6 +241,7 @@ DisplayAnswer probeWaylandAnswering(const std::vector<std::uint32_t>& reply,
   if (client >= 0) close(client);
   close(listener);
   unlink(path.c_str());
+  rmdir(directory.c_str());
   return answer;
 }
 

@@ -73,7 +73,8 @@ TEST(XAuthority, TheFirstCookieForTheAddressAndDisplay) {
 
 // The file xauth writes, as X clients find it.
 TEST(XAuthority, ReadsTheFileXauthWrites) {
-  const std::string path = test_support::newScratchDirectory("xauth") + "/Xauthority";
+  const std::string directory = test_support::newScratchDirectory("xauth");
+  const std::string path = directory + "/Xauthority";
   const auto added = test_support::commandOutput(
       {"xauth", "-q", "-f", path, "add", ":42", kCookie, "00ff10203040506070"});
   ASSERT_TRUE(added.has_value());
@@ -88,6 +89,7 @@ TEST(XAuthority, ReadsTheFileXauthWrites) {
   EXPECT_EQ(cookie->name, kCookie);
   EXPECT_EQ(cookie->data, std::string("\x00\xff\x10\x20\x30\x40\x50\x60\x70", 9));
   std::remove(path.c_str());
+  rmdir(directory.c_str());
 }
 
 }  // namespace
