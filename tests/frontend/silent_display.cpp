@@ -44,6 +44,10 @@ const char* nameOf(SilentKind kind) {
       return "XOverTcp";
     case SilentKind::wayland:
       return "Wayland";
+    case SilentKind::xAfterTheFirstBytes:
+      return "XAfterTheFirstBytes";
+    case SilentKind::xAfterTheSetup:
+      return "XAfterTheSetup";
   }
   return "Unknown";
 }
@@ -59,8 +63,14 @@ SilentDisplay::SilentDisplay(SilentKind kind) {
     case SilentKind::wayland:
       listenForWayland();
       break;
+    case SilentKind::xAfterTheFirstBytes:
+      serveX({.setupReply = xSetupAcceptedHeader(200)});
+      break;
+    case SilentKind::xAfterTheSetup:
+      serveX({.setupReply = xSetupAccepted()});
+      break;
   }
-  if (listener_ < 0) throw std::runtime_error("no silent display");
+  if (listener_ < 0 && !server_) throw std::runtime_error("no silent display");
 }
 
 SilentDisplay::~SilentDisplay() {
@@ -100,6 +110,11 @@ void SilentDisplay::listenOnTcp() {
       close(fd);
     }
   }
+}
+
+void SilentDisplay::serveX(const XServerScript& script) {
+  server_.emplace(script);
+  environment_ = {"DISPLAY=" + server_->display(), "WAYLAND_DISPLAY="};
 }
 
 void SilentDisplay::listenForWayland() {

@@ -1,13 +1,23 @@
 #pragma once
 // A display that takes connections and never says a word, as a hung X server or a
-// stale forwarded display does, and the environment that points a program at it.
+// stale forwarded display does, or an X server that falls silent part way through the
+// connection setup, and the environment that points a program at it.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "fake_x_server.h"
+
 namespace frontend_test {
 
-enum class SilentKind { xUnixSocket, xTcp, wayland };
+enum class SilentKind {
+  xUnixSocket,
+  xTcp,
+  wayland,
+  xAfterTheFirstBytes,  // 8 bytes of the setup reply, then silence
+  xAfterTheSetup,       // the whole setup, then no reply to any request
+};
 // For test names and messages.
 const char* nameOf(SilentKind kind);
 inline void PrintTo(SilentKind kind, std::ostream* out) {
@@ -28,11 +38,13 @@ class SilentDisplay {
   void listenOnX11Socket();
   void listenOnTcp();
   void listenForWayland();
+  void serveX(const XServerScript& script);
 
   int listener_ = -1;
   std::string socketPath_;  // the socket file this object made, if any
   std::string directory_;   // the runtime directory this object made, if any
   std::vector<std::string> environment_;
+  std::optional<FakeXServer> server_;
 };
 
 }  // namespace frontend_test

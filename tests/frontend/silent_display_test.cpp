@@ -1,6 +1,7 @@
-// A display that accepts the connection and never answers: farbcode gives it a few
-// seconds, then takes the terminal (automatic choice) or ends with status 2 and a
-// message (--frontend sdl), instead of hanging at start-up.
+// A display that accepts the connection and never answers, or falls silent before it
+// answered a first request: farbcode gives it a few seconds, then takes the terminal
+// (automatic choice) or ends with status 2 and a message (--frontend sdl), instead of
+// hanging at start-up.
 #include "silent_display.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ TEST_P(SilentDisplay_, TheAutomaticChoiceTakesTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SilentDisplay_,
                          testing::Values(SilentKind::xUnixSocket, SilentKind::xTcp,
-                                         SilentKind::wayland),
+                                         SilentKind::wayland, SilentKind::xAfterTheFirstBytes,
+                                         SilentKind::xAfterTheSetup),
                          [](const testing::TestParamInfo<SilentKind>& info) {
                            return nameOf(info.param);
                          });

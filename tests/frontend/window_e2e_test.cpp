@@ -1,8 +1,10 @@
 // farbcode in a real window on a virtual X display, as a user meets it: typed keys
-// (xdotool) lead to the screen they should, the window shows exactly that picture,
-// closing the window ends the program, and waiting for a key costs no CPU.
+// (xdotool) lead to the screen they should, the window shows exactly that picture at
+// every size it is given and is never smaller than both screens at scale one, closing
+// the window ends the program, and waiting for a key costs no CPU.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -133,6 +135,56 @@ TEST(WindowTypeAhead, AScriptedWaitLetsWindowEventsThrough) {
   EXPECT_EQ(farbcode.waitForExit(), 0) << "-1: still waiting after 10 s; " << farbcode.errors();
 }
 
+// Both screens fit at scale one in 4:3: text mode's 720x400 as 720x540, 640x480 as it is.
+// The size asked of the window manager is that of the window the desktop sees, which
+// the renderer may have created anew.
+TEST_F(Window_, IsNeverSmallerThanBothScreensAtScaleOne) {
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  EXPECT_EQ(display.minimumSize(window), std::make_pair(720, 540));
+  display.closeWindow(window);
+  EXPECT_EQ(farbcode.waitForExit(), 0) << farbcode.errors();
+}
+
+// A 640x480 screen as the window shows it at `width` x `height`: scaled by the largest
+// whole number that fits, centred, black around.
+Picture shownAt(const Picture& screen, int width, int height) {
+  const int scale = std::max(1, std::min(width / screen.width, height / screen.height));
+  const int left = (width - screen.width * scale) / 2;
+  const int top = (height - screen.height * scale) / 2;
+  Picture window{width, height, std::vector<std::uint8_t>(width * height * 3, 0)};
+  for (int y = 0; y < screen.height * scale; ++y) {
+    for (int x = 0; x < screen.width * scale; ++x) {
+      const auto from = screen.rgb.begin() + ((y / scale) * screen.width + x / scale) * 3;
+      std::copy(from, from + 3, window.rgb.begin() + ((top + y) * width + left + x) * 3);
+    }
+  }
+  return window;
+}
+
+// Shrinking and growing in turn, each size shown at once: nothing else (no key, no
+// blinking cursor on this screen) would draw the window again.
+TEST(WindowSize, EverySizeChangeRedrawsAtOnce) {
+  VirtualDisplay display(1600, 1200);
+  FarbcodeProcess farbcode({"--frontend", "sdl", "--keys", asScript(kToStandardResistorScreen)},
+                           windowEnvironment(display));
+  const Window window = display.waitForWindow(FARBCODE_DESKTOP_NAME);
+  ASSERT_NE(window, 0u) << farbcode.errors();
+  const Picture screen = expectedAfter(kToStandardResistorScreen);
+  ASSERT_EQ(screen.width, 640);
+  const std::pair<int, int> sizes[] = {{1280, 1000}, {900, 560},   {1400, 1100},
+                                       {760, 600},   {1280, 1000}, {720, 540}};
+  for (int round = 0; round < 4; ++round) {
+    for (const auto& [width, height] : sizes) {
+      display.resizeWindow(window, width, height);
+      const Picture expected = shownAt(screen, width, height);
+      Picture shown;
+      test_support::waitUntil([&] { return (shown = display.windowPicture(window)) == expected; });
+      ASSERT_TRUE(shown == expected) << "round " << round << ", " << width << "x" << height
+                                     << ": shows " << shown.width << "x" << shown.height;
+    }
+  }
+}
+
 TEST(FrontendChoice, WithoutDisplayOrTerminalTheMessageNamesTheHeadlessFrontend) {
   FarbcodeProcess farbcode({}, {"DISPLAY=", "WAYLAND_DISPLAY="});
   EXPECT_EQ(farbcode.waitForExit(), 2);
@@ -140,10 +192,18 @@ TEST(FrontendChoice, WithoutDisplayOrTerminalTheMessageNamesTheHeadlessFrontend)
       << farbcode.errors();
 }
 
-TEST(FrontendChoice, AWindowWithoutADisplayIsAMissingResource) {
-  FarbcodeProcess farbcode({"--frontend", "sdl"}, {"DISPLAY=", "WAYLAND_DISPLAY="});
-  EXPECT_EQ(farbcode.waitForExit(), 2);
-  EXPECT_FALSE(farbcode.errors().empty());
+// Without a display SDL is not started, so its drivers add no lines of their own.
+TEST(FrontendChoice, AWindowWithoutADisplayIsAMissingResourceInOneMessage) {
+  const std::vector<std::string> noDisplay = {"DISPLAY=", "XDG_RUNTIME_DIR=", "LC_ALL=C.UTF-8"};
+  for (const char* wayland : {"WAYLAND_DISPLAY=", "WAYLAND_DISPLAY=wayland-9"}) {
+    std::vector<std::string> environment = noDisplay;
+    environment.push_back(wayland);
+    FarbcodeProcess farbcode({"--frontend", "sdl"}, environment);
+    EXPECT_EQ(farbcode.waitForExit(), 2) << wayland;
+    const std::string errors = farbcode.errors();
+    EXPECT_EQ(errors.rfind("farbcode: kein Fenster: ", 0), 0u) << wayland << ": " << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << wayland << ": " << errors;
+  }
 }
 
 }  // namespace

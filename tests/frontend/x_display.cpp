@@ -210,6 +210,23 @@ void VirtualDisplay::closeWindow(Window window) {
   usable("closed a window");
 }
 
+void VirtualDisplay::resizeWindow(Window window, int width, int height) {
+  if (broken_) return;
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XWarpPointer(display_, 0, window, 0, 0, 0, 0, width - 1, height - 1);
+  usable("resized a window");
+}
+
+std::pair<int, int> VirtualDisplay::minimumSize(Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  const Status got = XGetWMNormalHints(display_, window, &hints, &supplied);
+  if (!usable("asked for a window's size hints") || got == 0 || (hints.flags & PMinSize) == 0) {
+    return {0, 0};
+  }
+  return {hints.min_width, hints.min_height};
+}
+
 std::pair<int, int> VirtualDisplay::iconSize(Window window) {
   Atom type = None;
   int format = 0;

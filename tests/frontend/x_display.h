@@ -39,6 +39,11 @@ class VirtualDisplay {
   std::pair<int, int> iconSize(Window window);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow(Window window);
+  // Resizes the window as a user dragging its lower right corner does: the pointer
+  // goes along, its motion arriving with the new size (there is no window manager).
+  void resizeWindow(Window window, int width, int height);
+  // The smallest size the window asks a window manager to allow; 0, 0 without one.
+  std::pair<int, int> minimumSize(Window window);
   // Ends the X server under the connection (for tests of this class).
   void stopServer() { server_->stop(std::chrono::seconds(10)); }
 

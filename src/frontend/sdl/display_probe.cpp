@@ -1,81 +1,48 @@
 #include "frontend/sdl/display_probe.h"
 
-#include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
-#include "frontend/common/descriptor.h"
+#include "frontend/sdl/probe_socket.h"
+#include "frontend/sdl/wayland_conversation.h"
+#include "frontend/sdl/x_conversation.h"
 
 namespace frontend::sdl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = ProbeSocket::Clock;
+using Step = ProbeSocket::Step;
 
-int millisecondsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
-}
-
-// Waits for `events` on the socket until the deadline; false when the time is up.
-bool waitFor(int fd, short events, Clock::time_point deadline) {
-  pollfd watched{fd, events, 0};
-  for (;;) {
-    const int ready = poll(&watched, 1, millisecondsLeft(deadline));
-    if (ready > 0) return true;
-    if (ready == 0 || errno != EINTR) return false;
-  }
-}
-
-// Connects without blocking past the deadline, writes `greeting` and waits for any
-// word back (a reply, a refusal, or the connection closed).
-DisplayAnswer greet(const sockaddr* address, socklen_t length, const void* greeting,
-                    std::size_t size, Clock::time_point deadline) {
-  Descriptor socket(::socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (socket.get() < 0) return DisplayAnswer::unreachable;
-  if (connect(socket.get(), address, length) != 0) {
-    // A local listener whose queue is full takes nobody: SDL would wait there too.
-    if (errno == EAGAIN) return DisplayAnswer::silent;
-    if (errno != EINPROGRESS) return DisplayAnswer::unreachable;
-    if (!waitFor(socket.get(), POLLOUT, deadline)) return DisplayAnswer::silent;
-    int error = 0;
-    socklen_t errorSize = sizeof error;
-    getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &errorSize);
-    if (error != 0) return DisplayAnswer::unreachable;
-  }
-  if (send(socket.get(), greeting, size, MSG_NOSIGNAL) != static_cast<ssize_t>(size)) {
-    return DisplayAnswer::answers;  // closed on us: a connection would fail at once
-  }
-  return waitFor(socket.get(), POLLIN, deadline) ? DisplayAnswer::answers : DisplayAnswer::silent;
-}
-
-DisplayAnswer greetLocal(const std::string& path, bool abstract, const void* greeting,
-                         std::size_t size, Clock::time_point deadline) {
+struct LocalAddress {
   sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (path.size() + 1 >= sizeof address.sun_path) return DisplayAnswer::unreachable;
+  socklen_t length = 0;
+  const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+};
+
+std::optional<LocalAddress> localAddress(const std::string& path, bool abstract) {
+  LocalAddress local;
+  local.address.sun_family = AF_UNIX;
+  if (path.size() + 1 >= sizeof local.address.sun_path) return std::nullopt;
   // An abstract name is a zero byte and the path; a file's path ends in one.
-  std::memcpy(address.sun_path + (abstract ? 1 : 0), path.data(), path.size());
-  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
-  return greet(reinterpret_cast<const sockaddr*>(&address), length, greeting, size, deadline);
+  std::memcpy(local.address.sun_path + (abstract ? 1 : 0), path.data(), path.size());
+  local.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+  return local;
 }
 
-// The start of the X connection setup: byte order, protocol 11.0, no authorisation.
-// The server replies, whether it lets us in or not.
-constexpr std::array<std::uint8_t, 12> kXSetup = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+DisplayAnswer probeXAt(const sockaddr* address, socklen_t length, int number,
+                       Clock::time_point deadline) {
+  ProbeSocket socket(address->sa_family, deadline);
+  const Step connected = socket.connect(address, length);
+  return connected == Step::done ? converseX(socket, address, number) : answerAfter(connected);
+}
 
 struct XAddress {
   std::string host;  // empty: this machine's local socket
@@ -106,14 +73,19 @@ std::optional<XAddress> parseDisplay(std::string display) {
   return address;
 }
 
-DisplayAnswer greetX(const XAddress& x, Clock::time_point deadline) {
-  if (x.host.empty()) {
-    // Like X clients on Linux: the abstract socket first, then the file.
-    const std::string path = "/tmp/.X11-unix/X" + std::to_string(x.number);
-    const DisplayAnswer abstract = greetLocal(path, true, kXSetup.data(), kXSetup.size(), deadline);
-    if (abstract != DisplayAnswer::unreachable) return abstract;
-    return greetLocal(path, false, kXSetup.data(), kXSetup.size(), deadline);
+DisplayAnswer probeLocalX(int number, Clock::time_point deadline) {
+  // Like X clients on Linux: the abstract socket first, then the file.
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+  DisplayAnswer answer = DisplayAnswer::unreachable;
+  for (const bool abstract : {true, false}) {
+    const std::optional<LocalAddress> local = localAddress(path, abstract);
+    if (local) answer = probeXAt(local->get(), local->length, number, deadline);
+    if (answer != DisplayAnswer::unreachable) break;
   }
+  return answer;
+}
+
+DisplayAnswer probeXOverNetwork(const XAddress& x, Clock::time_point deadline) {
   if (x.number > 65535 - 6000) return DisplayAnswer::unreachable;
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
@@ -124,16 +96,10 @@ DisplayAnswer greetX(const XAddress& x, Clock::time_point deadline) {
   DisplayAnswer answer = DisplayAnswer::unreachable;
   for (const addrinfo* a = found; a != nullptr && answer == DisplayAnswer::unreachable;
        a = a->ai_next) {
-    answer = greet(a->ai_addr, a->ai_addrlen, kXSetup.data(), kXSetup.size(), deadline);
+    answer = probeXAt(a->ai_addr, a->ai_addrlen, x.number, deadline);
   }
   freeaddrinfo(found);
   return answer;
-}
-
-// wl_display (object 1) sync (request 0) with a new callback object 2: 12 bytes, in
-// the machine's own byte order; the compositor answers with the callback's done event.
-std::array<std::uint32_t, 3> waylandSync() {
-  return {1, 12u << 16, 2};
 }
 
 std::string envOrEmpty(const char* name) {
@@ -182,12 +148,18 @@ std::vector<std::string> candidateDrivers() {
 
 DisplayAnswer probeX(const std::string& display, std::chrono::milliseconds limit) {
   const std::optional<XAddress> address = parseDisplay(display);
-  return address ? greetX(*address, Clock::now() + limit) : DisplayAnswer::unknown;
+  if (!address) return DisplayAnswer::unknown;
+  const Clock::time_point deadline = Clock::now() + limit;
+  return address->host.empty() ? probeLocalX(address->number, deadline)
+                               : probeXOverNetwork(*address, deadline);
 }
 
 DisplayAnswer probeWayland(const std::string& socketPath, std::chrono::milliseconds limit) {
-  const std::array<std::uint32_t, 3> sync = waylandSync();
-  return greetLocal(socketPath, false, sync.data(), sizeof sync, Clock::now() + limit);
+  const std::optional<LocalAddress> local = localAddress(socketPath, false);
+  if (!local) return DisplayAnswer::unreachable;
+  ProbeSocket socket(AF_UNIX, Clock::now() + limit);
+  const Step connected = socket.connect(local->get(), local->length);
+  return connected == Step::done ? converseWayland(socket) : answerAfter(connected);
 }
 
 std::string answeringVideoDriver(std::chrono::milliseconds limit) {

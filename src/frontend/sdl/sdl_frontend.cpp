@@ -16,7 +16,9 @@ namespace frontend::sdl {
 namespace {
 
 // The window starts at a whole multiple of text mode's 720x540 (its 720 dots at 4:3),
-// where 640x480 fits at the same multiple: both modes are scaled by whole numbers.
+// where 640x480 fits at the same multiple: both modes are scaled by whole numbers. It
+// is never smaller than that, where both fit at scale one, so a change of mode has no
+// reason to resize it.
 constexpr int kBaseWidth = 720;
 constexpr int kBaseHeight = 540;
 
@@ -83,12 +85,16 @@ void quitVideo() {
 // answers soon gives way to the terminal.
 constexpr std::chrono::seconds kDisplayAnswerLimit{5};
 
-// SDL is held to the driver whose display answered, so it connects nowhere else.
+constexpr const char* kNoDisplay = "kein Bildschirm für ein Fenster";
+
+// SDL is held to the driver whose display answered, so it connects nowhere else. Where
+// none is there SDL is not started at all: its drivers would only print their own
+// complaints before farbcode's message.
 void chooseVideoDriver() {
   const std::string driver = answeringVideoDriver(kDisplayAnswerLimit);
+  if (driver.empty()) throw std::runtime_error(kNoDisplay);
   if (driver == "x11") tolerateMessagesToClosedWindows();
-  if (!driver.empty())
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
 }
 
 }  // namespace
@@ -101,7 +107,7 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse, WindowScaling sca
   const char* driver = SDL_GetCurrentVideoDriver();
   if (showsNothing(driver)) {
     quitVideo();
-    throw std::runtime_error("kein Bildschirm für ein Fenster");
+    throw std::runtime_error(kNoDisplay);
   }
   const int scale = initialScale();
   window_ = SDL_CreateWindow(FARBCODE_DESKTOP_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -112,11 +118,12 @@ SdlFrontend::SdlFrontend(ScriptPlayer* script, MouseUse mouse, WindowScaling sca
     quitVideo();
     throw error;
   }
-  SDL_SetWindowMinimumSize(window_, kBaseWidth / 4, kBaseHeight / 4);
   // The renderer may re-create the window (for OpenGL), so the window is shown only
-  // after it, with its icon: the desktop sees one window, never one without an icon.
+  // after it, with its icon and its minimum size: the desktop sees one window, never
+  // one without them (a re-created window loses both).
   createRenderer();
   setWindowIcon(window_);
+  SDL_SetWindowMinimumSize(window_, kBaseWidth, kBaseHeight);
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
 }
@@ -190,6 +197,7 @@ void SdlFrontend::uploadScaled(const PictureRect& rect) {
 }
 
 void SdlFrontend::render() {
+  windowChanged_ = false;
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   picture_ = planPicture(width, height, image_.width, image_.height, scaling_);
@@ -206,20 +214,20 @@ void SdlFrontend::render() {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlFrontend::present(const pc::Machine& machine, bool redraw) {
+void SdlFrontend::present(const pc::Machine& machine) {
   const ShownFrame wanted = frameWanted(machine, sinceStart());
-  if (!shown_ || !(*shown_ == wanted)) {
+  const bool changed = !shown_ || !(*shown_ == wanted);
+  if (changed) {
     pc::scanOut(machine, image_, {wanted.phases.cursorOn, wanted.phases.charactersOn});
     upload();
     shown_ = wanted;
-    redraw = true;
   }
-  if (redraw) render();
+  if (changed || windowChanged_) render();
 }
 
 void SdlFrontend::presentNow(const pc::Machine& machine) {
   shown_.reset();
-  present(machine, true);
+  present(machine);
 }
 
 void SdlFrontend::toggleFullScreen() {
@@ -254,14 +262,14 @@ bool SdlFrontend::handleMouse(const SDL_Event& event, pc::Machine& machine) {
   return true;
 }
 
-bool SdlFrontend::handle(const SDL_Event& event, pc::Machine& machine, bool& redraw) {
+bool SdlFrontend::handle(const SDL_Event& event, pc::Machine& machine) {
   SdlKeyboard::Result keys;
   switch (event.type) {
     case SDL_QUIT:
       throw pc::ProgramEnd(0);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw pc::ProgramEnd(0);
-      redraw = true;
+      windowChanged_ = true;
       return false;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -301,11 +309,9 @@ void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::millisec
   ScriptPlayer* const script = onlyLooking ? nullptr : script_;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();
-  bool redraw = false;
   for (;;) {
     if (script != nullptr && script->playUntilInput(machine)) return;
-    present(machine, redraw);
-    redraw = false;
+    present(machine);
     int timeout = -1;  // no limit
     if (maxWait) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -324,7 +330,7 @@ void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::millisec
     bool input = false;
     if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) {
       do {
-        input = handle(event, machine, redraw) || input;
+        input = handle(event, machine) || input;
       } while (SDL_PollEvent(&event));
     }
     if (input) return;

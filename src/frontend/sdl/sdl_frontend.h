@@ -42,14 +42,14 @@ class SdlFrontend : public pc::Frontend {
 
  private:
   void createRenderer();
-  void present(const pc::Machine& machine, bool redraw);
+  void present(const pc::Machine& machine);
   void upload();
   void render();
   // Uploads the picture scaled by area to the size it is shown at (sharp scaling).
   void uploadScaled(const PictureRect& rect);
   SDL_Texture* uploadInto(SDL_Texture* texture, const pc::RgbaImage& image);
   void showPointerUnlessMouseInUse(const pc::Machine& machine);
-  bool handle(const SDL_Event& event, pc::Machine& machine, bool& redraw);
+  bool handle(const SDL_Event& event, pc::Machine& machine);
   bool handleMouse(const SDL_Event& event, pc::Machine& machine);
   void toggleFullScreen();
   std::chrono::milliseconds sinceStart() const;
@@ -66,6 +66,10 @@ class SdlFrontend : public pc::Frontend {
   pc::RgbaImage scaled_;  // image_ scaled by area, when scaledFresh_
   bool scaledFresh_ = false;
   std::optional<ShownFrame> shown_;
+  // A resize or exposure not drawn yet. It outlives the pump that saw it: the pump may
+  // return first (on input, a pointer motion among it, or at its deadline), and the
+  // next one must still draw, picture changed or not.
+  bool windowChanged_ = false;
   WindowScaling scaling_;
   PicturePlan picture_;
   std::uint64_t mouseReads_ = 0;  // the driver's reads at the last wait
