@@ -64,6 +64,32 @@ TEST(FormDialog, FrameAroundTheFields) {
   EXPECT_EQ(pc.textMemory(), before);
 }
 
+// A frame on the last row and the last column: its shadow falls off the screen and is
+// left out, as the message box's is, and the form opens.
+TEST(FormDialog, AFrameMayEndOnTheLastRowAndColumn) {
+  ToolkitPc pc;
+  pc.fillPattern();
+  const auto before = pc.textMemory();
+  std::vector<FormField> fields = {field("Name: ", "ab", 23), field("Wert: ", "", 24)};
+  for (FormField& f : fields) f.formLabelColumn = 63;  // right = 63 + 6 + 10 = 79
+  std::vector<std::string> rows;
+  ScriptedFrontend frontend;
+  frontend.add([&](pc::Machine& machine) {
+    for (int row = 22; row <= 25; ++row) rows.push_back(pc.text(row, 61, 20));
+    machine.keyboard.push(keyEsc);
+  });
+  pc.machine.frontend = &frontend;
+  std::int16_t overwrite = 0, anyChanged = -1;
+  std::string lastKey;
+  formDialog("", fields, keyEsc, 1, overwrite, lastKey, anyChanged);
+  pc.machine.frontend = nullptr;
+  EXPECT_EQ(rows, (std::vector<std::string>{"╓──────────────────╖", "║ Name: ab         ║",
+                                            "║ Wert:            ║", "╙──────────────────╜"}))
+      << "frame in columns 61 to 80, rows 22 to 25";
+  EXPECT_EQ(lastKey, keyEsc);
+  EXPECT_EQ(pc.textMemory(), before);
+}
+
 TEST(FormDialog, MovingBetweenFields) {
   struct Case {
     const char* name;
@@ -126,6 +152,7 @@ TEST(FormDialog, FieldsThatDoNotFitFailInTheLibrary) {
   };
   EXPECT_TRUE(fails({field("Name: ", "a value too long", 5)}, 0)) << "value longer than its view";
   EXPECT_TRUE(fails({field("Name: ", "", 1)}, 1)) << "the frame would be above row 1";
+  EXPECT_TRUE(fails({field("Name: ", "", 25)}, 1)) << "the frame would be below row 25";
   FormField wide = field("Name: ", "", 5);
   wide.formLabelColumn = 70;
   EXPECT_TRUE(fails({wide}, 0)) << "the field reaches past column 80";
