@@ -64,9 +64,15 @@ bool libraryErrorTrapRunning() {
 
 void libraryErrorTrap(const pc::Failure& failure) {
   TrapRun run;
-  if (failure.number() == pc::kDriveNotReady) {
-    askForNewDrive();
-  } else {
-    reportAndEnd(failure);
+  try {
+    if (failure.number() == pc::kDriveNotReady) {
+      askForNewDrive();
+    } else {
+      reportAndEnd(failure);
+    }
+  } catch (const FailureInTrap&) {
+    throw;
+  } catch (const pc::Failure& inTrap) {
+    throw FailureInTrap(inTrap.number());
   }
 }
