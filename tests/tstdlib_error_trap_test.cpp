@@ -166,13 +166,17 @@ TEST(ErrorTrap, OtherFailuresShowTheMessageBoxAndEndWithStatusOne) {
     });
     pc.machine.frontend = &frontend;
     int status = -1;
+    std::string reason;
     try {
       runInLibraryTrap(FailingStep{c.number, 1});
     } catch (const pc::ProgramEnd& end) {
       status = end.status();
+      reason = end.reason();
     }
     pc.machine.frontend = nullptr;
     EXPECT_EQ(status, 1);
+    EXPECT_EQ(reason.rfind("Fehler Nr. " + std::to_string(c.number) + " (", 0), 0u)
+        << "the end keeps the failure for standard error: " << reason;
     EXPECT_EQ(pc.machine.consoleOutput, "\r\n");
     // W = 34, c = 23, r = 21: style 4 in rows 21 to 25, title at 36, lines at 25.
     EXPECT_EQ(rows[0], "....................................") << c.number;

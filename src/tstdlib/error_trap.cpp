@@ -49,7 +49,8 @@ void askForNewDrive() {
       pc::cp437(" Das Programm wird abgebrochen")};
   messageBox(" Error ", lines, 3);
   display::writeConsole("\r\n");
-  throw pc::ProgramEnd(kTrapEndStatus);
+  throw pc::ProgramEnd(kTrapEndStatus, std::string(failure.what()) +
+                                           " im Modul STDLIB, das Programm wurde abgebrochen");
 }
 
 }  // namespace
