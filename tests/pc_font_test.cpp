@@ -78,6 +78,20 @@ struct BadFont {
   const char* reason;
 };
 
+// Each case is refused by `read` with a message that gives its reason.
+template <std::size_t N, class Read>
+void expectRefused(const BadFont (&cases)[N], Read read) {
+  for (const BadFont& c : cases) {
+    try {
+      read(c.bytes);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const pc::FontError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
+          << c.name << ": " << e.what();
+    }
+  }
+}
+
 std::vector<std::uint8_t> psf2With(void (*change)(Psf2&)) {
   Psf2 f;
   change(f);
@@ -103,15 +117,7 @@ TEST(PsfFont, RefusesHeadersThatDoNotFitTheFile) {
       {"PSF2 magic only", {0x72, 0xb5, 0x4a, 0x86}, "keine PSF"},
       {"empty", {}, "keine PSF"},
   };
-  for (const BadFont& c : cases) {
-    try {
-      pc::parsePsfFont(c.bytes);
-      ADD_FAILURE() << c.name << ": accepted";
-    } catch (const pc::FontError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
-          << c.name << ": " << e.what();
-    }
-  }
+  expectRefused(cases, [](const std::vector<std::uint8_t>& bytes) { pc::parsePsfFont(bytes); });
 }
 
 // One gzip member holding `bytes`, as gzip writes it.
@@ -170,15 +176,7 @@ TEST(FontFile, BrokenOrHugeCompressedFontsAreRefused) {
       {"more than 4 MiB inflated", gzipped(zeros), "zu groß"},
       {"a member that holds no font", gzipped(std::vector<std::uint8_t>(40, 'x')), "keine PSF"},
   };
-  for (const BadFont& c : cases) {
-    try {
-      pc::decodeFontFile(c.bytes);
-      ADD_FAILURE() << c.name << ": accepted";
-    } catch (const pc::FontError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
-          << c.name << ": " << e.what();
-    }
-  }
+  expectRefused(cases, [](const std::vector<std::uint8_t>& bytes) { pc::decodeFontFile(bytes); });
 }
 
 }  // namespace
