@@ -136,6 +136,21 @@ TEST(DosServices, DeepPathsStopAtTheDosLimit) {
   EXPECT_LE(dosCurrentDirectory().size(), 63u);
 }
 
+TEST(DosServices, SixtyThreeCharactersFitSixtyFourDoNot) {
+  HostFixture host;
+  const std::string six = "DIRNAMEA\\DIRNAMEB\\DIRNAMEC\\DIRNAMED\\DIRNAMEE\\DIRNAMEF";  // 53
+  std::string hostSix = six;
+  std::replace(hostSix.begin(), hostSix.end(), '\\', '/');
+  host.directory(hostSix + "/ABCDEF.GHI").directory(hostSix + "/ABCDE.FGH");
+  DosPc dos(host.root());
+  EXPECT_FALSE(dosChangeDirectory("\\" + six + "\\ABCDEF.GHI")) << "53 + 1 + 10 = 64 characters";
+  ASSERT_TRUE(dosChangeDirectory(six));
+  EXPECT_FALSE(dosChangeDirectory("ABCDEF.GHI")) << "nor step by step";
+  EXPECT_EQ(dosCurrentDirectory(), six);
+  ASSERT_TRUE(dosChangeDirectory("ABCDE.FGH")) << "53 + 1 + 9 = 63 characters";
+  EXPECT_EQ(dosCurrentDirectory(), six + "\\ABCDE.FGH");
+}
+
 // The services alone, as interrupt 21h answers them: the carry flag and DOS's error
 // codes, which the library's calls fold into "found" or "not found".
 TEST(DosServicesAlone, AnswerWithCarryAndErrorCodes) {

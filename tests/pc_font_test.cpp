@@ -1,11 +1,16 @@
 // PSF fonts from outside: the glyphs come from where the header says, and a header that
-// does not fit its file is refused with a reason instead of being read past.
+// does not fit its file is refused with a reason instead of being read past; a font
+// file may be gzip-compressed, in one member or several.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
+#include <fstream>
 #include <vector>
 
+#include "host_fixture.h"
 #include "pc/font.h"
+#include "pc/font_file.h"
 
 namespace {
 
@@ -73,6 +78,20 @@ struct BadFont {
   const char* reason;
 };
 
+// Each case is refused by `read` with a message that gives its reason.
+template <std::size_t N, class Read>
+void expectRefused(const BadFont (&cases)[N], Read read) {
+  for (const BadFont& c : cases) {
+    try {
+      read(c.bytes);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const pc::FontError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
+          << c.name << ": " << e.what();
+    }
+  }
+}
+
 std::vector<std::uint8_t> psf2With(void (*change)(Psf2&)) {
   Psf2 f;
   change(f);
@@ -98,15 +117,66 @@ TEST(PsfFont, RefusesHeadersThatDoNotFitTheFile) {
       {"PSF2 magic only", {0x72, 0xb5, 0x4a, 0x86}, "keine PSF"},
       {"empty", {}, "keine PSF"},
   };
-  for (const BadFont& c : cases) {
-    try {
-      pc::parsePsfFont(c.bytes);
-      ADD_FAILURE() << c.name << ": accepted";
-    } catch (const pc::FontError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
-          << c.name << ": " << e.what();
-    }
+  expectRefused(cases, [](const std::vector<std::uint8_t>& bytes) { pc::parsePsfFont(bytes); });
+}
+
+// One gzip member holding `bytes`, as gzip writes it.
+std::vector<std::uint8_t> gzipped(std::span<const std::uint8_t> bytes) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
+            Z_OK);
+  std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(bytes.size())) + 32);
+  z.next_in = const_cast<std::uint8_t*>(bytes.data());
+  z.avail_in = static_cast<uInt>(bytes.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+std::vector<std::uint8_t> joined(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(FontFile, CompressedFontsReadAsThePlainOnes) {
+  const std::vector<std::uint8_t> font = psf1(0, 256);
+  const std::span<const std::uint8_t> all(font);
+  const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+      {"plain", font},
+      {"one member", gzipped(all)},
+      {"two members", joined(gzipped(all.first(1000)), gzipped(all.subspan(1000)))},
+      {"bytes after the member that begin no new one", joined(gzipped(all), {'t', 'a', 'i', 'l'})},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    expectGlyphsByNumber(pc::decodeFontFile(bytes));
   }
+  const host_testing::HostFixture directory;
+  const auto path = directory.root() / "font.psf.gz";
+  const std::vector<std::uint8_t> file = gzipped(all);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  expectGlyphsByNumber(pc::loadPsfFont(path.string()));
+}
+
+TEST(FontFile, BrokenOrHugeCompressedFontsAreRefused) {
+  const std::vector<std::uint8_t> member = gzipped(psf1(0, 256));
+  std::vector<std::uint8_t> flipped = member;
+  flipped[member.size() / 2] ^= 0xff;
+  const std::vector<std::uint8_t> zeros((std::size_t{1} << 22) + 1, 0);
+  const BadFont cases[] = {
+      {"cut short", {member.begin(), member.end() - 10}, "nicht lesbar"},
+      {"a changed byte", flipped, "nicht lesbar"},
+      {"magic only", {0x1f, 0x8b}, "nicht lesbar"},
+      {"a second member cut short", joined(member, {member.begin(), member.begin() + 12}),
+       "nicht lesbar"},
+      {"more than 4 MiB inflated", gzipped(zeros), "zu groß"},
+      {"a member that holds no font", gzipped(std::vector<std::uint8_t>(40, 'x')), "keine PSF"},
+  };
+  expectRefused(cases, [](const std::vector<std::uint8_t>& bytes) { pc::decodeFontFile(bytes); });
 }
 
 }  // namespace

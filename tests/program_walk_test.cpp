@@ -61,4 +61,18 @@ TEST(ProgramWalkScript, AScriptThatIsNotUnderstoodOrWritesFilesIsNoWalk) {
                   .fault.empty());
 }
 
+// The library's end messages contain "Window-"; the same text typed into a form, on
+// the screen when the keys run out, is no finding.
+TEST(ProgramWalkScript, TextTypedIntoTheFormIsNoFinding) {
+  const walk::WalkDrive drive;
+  const auto& setups = walk::walkSetups();
+  const auto form = std::find_if(setups.begin(), setups.end(),
+                                 [](const walk::WalkSetup& s) { return s.dialog == "form"; });
+  ASSERT_NE(form, setups.end());
+  const walk::WalkOutcome outcome =
+      walk::walkProgram(*form, "\"*Window-1 \"", walk::kMaxWalkSteps, drive.root());
+  EXPECT_TRUE(outcome.runnable);
+  EXPECT_EQ(outcome.fault, "");
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 // they wait for a key.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "ttools_screen.h"
 
 namespace {
@@ -163,13 +166,17 @@ TEST(ErrorTrap, OtherFailuresShowTheMessageBoxAndEndWithStatusOne) {
     });
     pc.machine.frontend = &frontend;
     int status = -1;
+    std::string reason;
     try {
       runInLibraryTrap(FailingStep{c.number, 1});
     } catch (const pc::ProgramEnd& end) {
       status = end.status();
+      reason = end.reason();
     }
     pc.machine.frontend = nullptr;
     EXPECT_EQ(status, 1);
+    EXPECT_EQ(reason.rfind("Fehler Nr. " + std::to_string(c.number) + " (", 0), 0u)
+        << "the end keeps the failure for standard error: " << reason;
     EXPECT_EQ(pc.machine.consoleOutput, "\r\n");
     // W = 34, c = 23, r = 21: style 4 in rows 21 to 25, title at 36, lines at 25.
     EXPECT_EQ(rows[0], "....................................") << c.number;
@@ -187,18 +194,30 @@ TEST(ErrorTrap, OtherFailuresShowTheMessageBoxAndEndWithStatusOne) {
 }
 
 TEST(ErrorTrap, AFailureWhileTheTrapRunsIsNotTrappedAgain) {
-  ToolkitPc pc;
-  ScriptedFrontend frontend;
-  frontend.add([](pc::Machine&) { throw pc::Failure(pc::kIllegalFunctionCall); });
-  pc.machine.frontend = &frontend;
-  try {
-    runInLibraryTrap(FailingStep{53, 1});  // the message box waits, and its key read fails
-    ADD_FAILURE() << "the second failure vanished";
-  } catch (const pc::Failure& failure) {
-    EXPECT_EQ(failure.number(), pc::kIllegalFunctionCall);
+  // The message box for failure 53 waits, and its key read fails with 5: that failure
+  // leaves the trap and every routine around it, never shown in a box of its own.
+  const std::function<void()> failing = [] { runInLibraryTrap(FailingStep{53, 1}); };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"the failing step alone", failing},
+      {"inside an enclosing routine", [&] { runInLibraryTrap(failing); }},
+  };
+  for (const auto& [name, routine] : cases) {
+    ToolkitPc pc;
+    ScriptedFrontend frontend;
+    frontend.add([](pc::Machine&) { throw pc::Failure(pc::kIllegalFunctionCall); });
+    pc.machine.frontend = &frontend;
+    try {
+      routine();
+      ADD_FAILURE() << name << ": the second failure vanished";
+    } catch (const pc::Failure& failure) {
+      EXPECT_EQ(failure.number(), pc::kIllegalFunctionCall) << name;
+    } catch (const pc::InputExhausted&) {
+      ADD_FAILURE() << name << ": trapped again, a second message box waited for a key";
+    }
+    pc.machine.frontend = nullptr;
+    EXPECT_EQ(frontend.blockingPumps(), 1) << name << ": one message box only";
+    EXPECT_FALSE(libraryErrorTrapRunning()) << name;
   }
-  pc.machine.frontend = nullptr;
-  EXPECT_FALSE(libraryErrorTrapRunning());
 }
 
 }  // namespace

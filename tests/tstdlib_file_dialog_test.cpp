@@ -202,6 +202,18 @@ TEST(FileDialogDrives, DriveADialogRetriesOnC) {
   EXPECT_EQ(dosCurrentDrive(), 2);
 }
 
+// The path line asks for the directory, which fails on A: and is retried on C:; the
+// drive letter beside it must be the one the retry ran on, whatever order the
+// compiler evaluates the parts of the line in.
+TEST(FileDialogDrives, ThePathLineNamesTheDriveTheTrapChose) {
+  HostFixture host;
+  host.file("UTIL/a.txt");
+  ToolkitPc pc(onDrive(host));
+  ASSERT_TRUE(dosChangeDirectory("UTIL"));
+  const DialogRun run = runDialog(pc, {keyTab, "a", ":", keyEnter, "c", keyEnter, keyEsc});
+  EXPECT_EQ(run.pathLines.back(), "╔═══════════════╤══ C:\\UTIL ═══╤═══════════════╗");
+}
+
 TEST(FileDialogHostile, NamesThatDoNotFitOrCollide) {
   HostFixture host;
   host.file(std::string(251, 'x') + ".txt")  // 255 bytes, the longest name there is

@@ -2,6 +2,8 @@
 // cursor column shared, Ctrl+Y, the exit keys, and values that do not fit.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tstdlib/form_dialog.h"
 #include "ttools_screen.h"
 
@@ -22,26 +24,41 @@ FormField field(const std::string& label, const std::string& value, std::int16_t
                    .formFieldAttr = 0x07};
 }
 
-TEST(FormDialog, FrameAroundTheFields) {
-  ToolkitPc pc;
-  pc.fillScreen('.', 0x1E);
-  const auto before = pc.textMemory();
-  std::vector<FormField> fields = {field("Name: ", "ab", 5), field("Wert: ", "", 6)};
-  std::vector<std::string> rows, attributes;
-  const Legend legend = {{0x4B, 'f'}, {0x07, 'v'}, {0x1E, 'b'}, {0x0E, 's'}};
+struct FormEnd {
+  std::string lastKey;
+  std::int16_t anyChanged;
+};
+
+// Opens a framed form; `look` sees the screen while the form waits for its first key,
+// which is Esc.
+FormEnd openFramedForm(ToolkitPc& pc, const std::string& title, std::vector<FormField> fields,
+                       const std::function<void()>& look) {
   ScriptedFrontend frontend;
   frontend.add([&](pc::Machine& machine) {
-    for (int row = 3; row <= 9; ++row) {
-      rows.push_back(pc.text(row, 7, 23));
-      attributes.push_back(pc.attributes(row, 7, 23, legend));
-    }
+    look();
     machine.keyboard.push(keyEsc);
   });
   pc.machine.frontend = &frontend;
   std::int16_t overwrite = 0, anyChanged = -1;
   std::string lastKey;
-  formDialog(" T ", fields, keyEsc, 1, overwrite, lastKey, anyChanged);
+  formDialog(title, fields, keyEsc, 1, overwrite, lastKey, anyChanged);
   pc.machine.frontend = nullptr;
+  return {lastKey, anyChanged};
+}
+
+TEST(FormDialog, FrameAroundTheFields) {
+  ToolkitPc pc;
+  pc.fillScreen('.', 0x1E);
+  const auto before = pc.textMemory();
+  std::vector<std::string> rows, attributes;
+  const Legend legend = {{0x4B, 'f'}, {0x07, 'v'}, {0x1E, 'b'}, {0x0E, 's'}};
+  const FormEnd end =
+      openFramedForm(pc, " T ", {field("Name: ", "ab", 5), field("Wert: ", "", 6)}, [&] {
+        for (int row = 3; row <= 9; ++row) {
+          rows.push_back(pc.text(row, 7, 23));
+          attributes.push_back(pc.attributes(row, 7, 23, legend));
+        }
+      });
   // right = 10 + 6 + 10 = 26: w = 20, h = 4; frame in columns 8 to 27, rows 4 to 7.
   const std::vector<std::string> expectedRows = {
       ".......................",  //
@@ -59,8 +76,27 @@ TEST(FormDialog, FrameAroundTheFields) {
     EXPECT_EQ(rows[i], expectedRows[i]) << "row " << 3 + i;
     EXPECT_EQ(attributes[i], expectedAttributes[i]) << "row " << 3 + i;
   }
-  EXPECT_EQ(lastKey, keyEsc);
-  EXPECT_EQ(anyChanged, 0);
+  EXPECT_EQ(end.lastKey, keyEsc);
+  EXPECT_EQ(end.anyChanged, 0);
+  EXPECT_EQ(pc.textMemory(), before);
+}
+
+// A frame on the last row and the last column: its shadow falls off the screen and is
+// left out, as the message box's is, and the form opens.
+TEST(FormDialog, AFrameMayEndOnTheLastRowAndColumn) {
+  ToolkitPc pc;
+  pc.fillPattern();
+  const auto before = pc.textMemory();
+  std::vector<FormField> fields = {field("Name: ", "ab", 23), field("Wert: ", "", 24)};
+  for (FormField& f : fields) f.formLabelColumn = 63;  // right = 63 + 6 + 10 = 79
+  std::vector<std::string> rows;
+  const FormEnd end = openFramedForm(pc, "", fields, [&] {
+    for (int row = 22; row <= 25; ++row) rows.push_back(pc.text(row, 61, 20));
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"╓──────────────────╖", "║ Name: ab         ║",
+                                            "║ Wert:            ║", "╙──────────────────╜"}))
+      << "frame in columns 61 to 80, rows 22 to 25";
+  EXPECT_EQ(end.lastKey, keyEsc);
   EXPECT_EQ(pc.textMemory(), before);
 }
 
@@ -126,6 +162,7 @@ TEST(FormDialog, FieldsThatDoNotFitFailInTheLibrary) {
   };
   EXPECT_TRUE(fails({field("Name: ", "a value too long", 5)}, 0)) << "value longer than its view";
   EXPECT_TRUE(fails({field("Name: ", "", 1)}, 1)) << "the frame would be above row 1";
+  EXPECT_TRUE(fails({field("Name: ", "", 25)}, 1)) << "the frame would be below row 25";
   FormField wide = field("Name: ", "", 5);
   wide.formLabelColumn = 70;
   EXPECT_TRUE(fails({wide}, 0)) << "the field reaches past column 80";

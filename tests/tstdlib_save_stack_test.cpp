@@ -3,6 +3,8 @@
 // the program with a message on a cleared screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ttools_screen.h"
 
 namespace {
@@ -40,11 +42,23 @@ void expectEndScreen(const ToolkitPc& pc, const std::string& message) {
   }
 }
 
+// The reason the end of the program keeps: the message, so that a library end is told
+// from an ordinary one without reading the screen.
+std::string endReason(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const pc::ProgramEnd& end) {
+    return end.reason();
+  }
+  return "(the program did not end)";
+}
+
 TEST(SaveStack, SecondFullScreenDoesNotFit) {
   ToolkitPc pc;
   pc.fillPattern();
-  saveWindow(1, 1, 80, 25);                                // indices 1 to 2000
-  EXPECT_THROW(saveWindow(1, 1, 80, 25), pc::ProgramEnd);  // 2001 + 2000 > 4000
+  saveWindow(1, 1, 80, 25);                               // indices 1 to 2000
+  EXPECT_EQ(endReason([] { saveWindow(1, 1, 80, 25); }),  // 2001 + 2000 > 4000
+            "Window-Pufferspeicher zu klein");
   expectEndScreen(pc, "Window-Pufferspeicher zu klein");
   EXPECT_EQ(windowSaveDepth, 2);  // nothing saved
 }
@@ -61,13 +75,13 @@ TEST(SaveStack, NineRectanglesAtMost) {
   ToolkitPc pc;
   for (int i = 0; i < 9; ++i) saveWindow(1, 1, 2, 2);
   EXPECT_EQ(windowSaveDepth, 10);
-  EXPECT_THROW(saveWindow(1, 1, 2, 2), pc::ProgramEnd);
+  EXPECT_EQ(endReason([] { saveWindow(1, 1, 2, 2); }), "Window-Stapel erschöpft");
   expectEndScreen(pc, "Window-Stapel erschöpft");
 }
 
 TEST(SaveStack, RestoreWithNothingSaved) {
   ToolkitPc pc;
-  EXPECT_THROW(restoreWindow(1, 1, 2, 2), pc::ProgramEnd);
+  EXPECT_EQ(endReason([] { restoreWindow(1, 1, 2, 2); }), "Window-Stapel leer");
   expectEndScreen(pc, "Window-Stapel leer");
   EXPECT_EQ(windowSaveDepth, 1);
 }

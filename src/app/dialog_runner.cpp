@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/exit_status.h"
 #include "app/usage_error.h"
 #include "display/display.h"
 #include "pc/cp437.h"
@@ -68,7 +69,10 @@ int filesDialog(const DialogRequest& request, std::string& output) {
     output = utf8Line(path);
   } else {
     const auto host = display::machine().dos.hostPathOf(path);
-    if (!host) throw pc::Failure(pc::kFileNotFound);  // gone since it was chosen
+    if (!host) {  // gone since it was chosen, or a typed path DOS resolved elsewhere
+      throw pc::ProgramEnd(kExitCaptureFailed, "--host-path: " + pc::cp437ToUtf8(path) +
+                                                   " ist keine Datei auf Laufwerk C:");
+    }
     output = hostPathLine(*host);
   }
   return 0;

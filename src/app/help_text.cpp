@@ -33,7 +33,8 @@ constexpr std::array kExitStatuses{
           "window closed)"},
     Entry{"1",
           "a failure no trap caught (its message on standard error), the terminal's input "
-          "closed, or a failure inside the window library (after its message box)"},
+          "closed, or a failure inside the window library (after its message box, named on "
+          "standard error)"},
     Entry{"2", "a bad command line or a missing resource; the message says which"},
     Entry{"3", "the scripted keys ran out while the program waited for a key"},
     Entry{"4",

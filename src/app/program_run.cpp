@@ -18,6 +18,7 @@ int runProgram(pc::Machine& machine, const std::function<void()>& program) {
     program();
     return 0;  // start-up returns only where the program simply ran to its end
   } catch (const pc::ProgramEnd& end) {
+    if (!end.reason().empty()) report() << end.reason() << '\n';
     return end.status();
   } catch (const pc::Failure& failure) {
     report() << failure.what() << '\n';

@@ -282,8 +282,8 @@ void waitSecondsOrKey(std::int16_t seconds) {
   }
 }
 
-void endProgram() {
-  throw pc::ProgramEnd(0);
+void endProgram(std::string reason) {
+  throw pc::ProgramEnd(0, std::move(reason));
 }
 
 }  // namespace display

@@ -90,7 +90,7 @@ char readCharWait();
 // Waits until `seconds` have passed or a key is pressed, whichever comes first.
 void waitSecondsOrKey(std::int16_t seconds);
 
-// Ends the program (exit status 0).
-[[noreturn]] void endProgram();
+// Ends the program (exit status 0); `reason` says why when it is cut short.
+[[noreturn]] void endProgram(std::string reason = {});
 
 }  // namespace display

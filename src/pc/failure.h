@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pc {
 
@@ -27,14 +28,20 @@ inline constexpr std::int16_t kPathNotFound = 76;
 // Human-readable name of a failure number, for the message of an uncaught failure.
 std::string failureName(std::int16_t number);
 
-// The program ends itself (Quit, Esc on a ring, adapter without graphics, ...).
+// The program ends itself (Quit, Esc on a ring, adapter without graphics, ...). An
+// end that cuts it short (the library's failure box, a full window save stack, an
+// answer that cannot be given) keeps the reason, for standard error.
 class ProgramEnd {
  public:
-  explicit ProgramEnd(int status = 0) : status_(status) {}
+  explicit ProgramEnd(int status = 0, std::string reason = {})
+      : status_(status), reason_(std::move(reason)) {}
   int status() const { return status_; }
+  // Empty for an ordinary end.
+  const std::string& reason() const { return reason_; }
 
  private:
   int status_;
+  std::string reason_;
 };
 
 // The scripted input ran out while the program waited for a key.

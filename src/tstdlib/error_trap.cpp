@@ -49,7 +49,8 @@ void askForNewDrive() {
       pc::cp437(" Das Programm wird abgebrochen")};
   messageBox(" Error ", lines, 3);
   display::writeConsole("\r\n");
-  throw pc::ProgramEnd(kTrapEndStatus);
+  throw pc::ProgramEnd(kTrapEndStatus, std::string(failure.what()) +
+                                           " im Modul STDLIB, das Programm wurde abgebrochen");
 }
 
 }  // namespace
@@ -64,9 +65,15 @@ bool libraryErrorTrapRunning() {
 
 void libraryErrorTrap(const pc::Failure& failure) {
   TrapRun run;
-  if (failure.number() == pc::kDriveNotReady) {
-    askForNewDrive();
-  } else {
-    reportAndEnd(failure);
+  try {
+    if (failure.number() == pc::kDriveNotReady) {
+      askForNewDrive();
+    } else {
+      reportAndEnd(failure);
+    }
+  } catch (const FailureInTrap&) {
+    throw;
+  } catch (const pc::Failure& inTrap) {
+    throw FailureInTrap(inTrap.number());
   }
 }

@@ -18,6 +18,13 @@ void libraryErrorTrap(const pc::Failure& failure);
 // True while the trap's own steps run: a failure there is not trapped again.
 bool libraryErrorTrapRunning();
 
+// A failure that arose while the trap's own steps ran. It leaves the trap as this
+// type, so that no trap around the routine that failed first takes it up again.
+class FailureInTrap : public pc::Failure {
+ public:
+  using pc::Failure::Failure;
+};
+
 // Runs one of the library's routines under the trap, again after each failure the
 // trap answered.
 template <class Routine>
@@ -25,6 +32,8 @@ auto runInLibraryTrap(Routine routine) -> decltype(routine()) {
   for (;;) {
     try {
       return routine();
+    } catch (const FailureInTrap&) {
+      throw;
     } catch (const pc::Failure& failure) {
       if (!libraryErrorTrapInstalled || libraryErrorTrapRunning()) throw;
       libraryErrorTrap(failure);

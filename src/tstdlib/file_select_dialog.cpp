@@ -75,7 +75,11 @@ void drawPathLine() {
   writeAt(kLeft, kTop, border, fileFrameAttr);
   for (const std::int16_t column : kRuleColumns)
     writeAt(column, kTop, pc::cp437("╤"), fileFrameAttr);
-  std::string path = " " + driveLetter() + ":\\" + currentDirectory() + " ";
+  // The directory first, in a statement of its own: on a drive that is not ready it
+  // is asked again on the drive the trap made current, which the letter then names.
+  const std::string directory = currentDirectory();
+  const std::string letter = driveLetter();
+  std::string path = " " + letter + ":\\" + directory + " ";
   if (path.size() > kPathRoom) path = path.substr(0, 43) + ".. ";
   writeAt(static_cast<std::int16_t>(kLeft + (kWidth - static_cast<int>(path.size())) / 2), kTop,
           path, filePathAttr);

@@ -35,14 +35,13 @@ Box boxAround(const std::vector<FormField>& fields, std::int16_t frame) {
   return box;
 }
 
-// A framed form keeps its shadow on the screen as well.
-bool onScreen(const Box& box, std::int16_t frame) {
-  const int shadow = frame != 0 ? 1 : 0;
-  return box.left >= 1 && box.top >= 1 && box.left + box.width - 1 + shadow <= kScreenColumns &&
-         box.top + box.height - 1 + shadow <= kScreenRows;
+// The frame must lie on the screen; shadow cells beyond it are left out when it is drawn.
+bool onScreen(const Box& box) {
+  return box.left >= 1 && box.top >= 1 && box.left + box.width - 1 <= kScreenColumns &&
+         box.top + box.height - 1 <= kScreenRows;
 }
 
-void checkFields(const std::vector<FormField>& fields, const Box& box, std::int16_t frame) {
+void checkFields(const std::vector<FormField>& fields, const Box& box) {
   for (const FormField& field : fields) {
     const bool fits = field.formLabelColumn >= 1 && field.formRow >= 1 &&
                       field.formRow <= kScreenRows && field.formViewWidth >= 1 &&
@@ -50,7 +49,7 @@ void checkFields(const std::vector<FormField>& fields, const Box& box, std::int1
                       fieldColumn(field) + field.formViewWidth - 1 <= kScreenColumns;
     if (!fits) throw pc::Failure(pc::kIllegalFunctionCall);
   }
-  if (!onScreen(box, frame)) throw pc::Failure(pc::kIllegalFunctionCall);
+  if (!onScreen(box)) throw pc::Failure(pc::kIllegalFunctionCall);
 }
 
 void drawForm(const std::string& title, const std::vector<FormField>& fields, std::int16_t frame,
@@ -104,7 +103,7 @@ void formDialog(const std::string& title, std::vector<FormField>& fields,
     anyChanged = 0;
     if (fields.empty()) return;
     const Box box = boxAround(fields, frame);
-    checkFields(fields, box, frame);
+    checkFields(fields, box);
     const auto left = static_cast<std::int16_t>(box.left), top = static_cast<std::int16_t>(box.top);
     const auto width = static_cast<std::int16_t>(box.width + 1);
     const auto height = static_cast<std::int16_t>(box.height + 1);

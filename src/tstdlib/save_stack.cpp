@@ -16,7 +16,7 @@ namespace {
   constexpr std::int16_t kPlain = 0x07;
   writeAt(1, 1, std::string(kScreenColumns * kScreenRows, ' '), kPlain);
   writeAt(25, 12, pc::cp437(utf8Message), kPlain);
-  display::endProgram();
+  display::endProgram(utf8Message);
 }
 
 std::int32_t cellsOf(std::int16_t width, std::int16_t height) {

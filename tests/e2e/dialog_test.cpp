@@ -72,6 +72,63 @@ TEST_F(DialogRun, TheDriveRootIsTheDirectoryGiven) {
   EXPECT_EQ(r.out, "c:\\a.txt\n") << "the drive's root is the directory given";
 }
 
+// A DOS path holds 63 characters after "C:\": the change into a directory past that is
+// refused, the library's trap shows the failure and ends the program, and standard
+// error says so; short of the limit the file deep down is chosen.
+TEST(DialogFilesDeep, AChangePastTheDosPathLimitEndsWithTheFailureOnStandardError) {
+  const auto rounds = [](const std::string& round, int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i) keys += round;
+    return keys + "a Enter";
+  };
+  HostFixture looped;  // SELF leads back into the same directory
+  looped.link("self", ".").file("a.txt");
+  HostFixture nested;  // 20 directories of 2 and 3 characters: 70 in all
+  std::string path;
+  for (int i = 1; i <= 20; ++i) path += "D" + std::to_string(i) + "/";
+  nested.file(path + "a.txt");
+  struct Case {
+    const char* name;
+    const HostFixture& host;
+    std::string keys;
+    bool hostPath;
+  };
+  const Case cases[] = {
+      {"a link into itself, 13 times", looped, rounds("S Enter Home ", 13), false},
+      {"20 nested directories, host path", nested, rounds("D Enter Home ", 20), true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--frontend", "headless",  "--dialog",
+                                     "files",      "--drive-c", c.host.root().string(),
+                                     "--keys",     c.keys};
+    if (c.hostPath) args.push_back("--host-path");
+    const auto r = runFarbcode(args);
+    EXPECT_EQ(r.status, 1) << c.name << ": " << r.err;
+    EXPECT_NE(r.err.find("Fehler Nr. 76 (Pfad nicht gefunden)"), std::string::npos)
+        << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, "\r\n") << c.name << ": the trap's line on the console, no answer";
+  }
+  const auto r = runFarbcode({"--frontend", "headless", "--dialog", "files", "--drive-c",
+                              looped.root().string(), "--keys", rounds("S Enter Home ", 12)});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string chosen = "c:\\";
+  for (int i = 0; i < 12; ++i) chosen += "self\\";
+  EXPECT_EQ(r.out, chosen + "a.txt\n") << "59 characters of directories fit";
+}
+
+// A typed path is looked for after its directory was entered, so the DOS path may name
+// a file that is not there (the file is SUB\SUB\x.txt): no host file to print.
+TEST(DialogFilesHostPath, AnAnswerWithoutAHostFileEndsWithTheCaptureStatus) {
+  HostFixture host;
+  host.file("SUB/SUB/x.txt");
+  const auto r =
+      runFarbcode({"--frontend", "headless", "--dialog", "files", "--drive-c", host.root().string(),
+                   "--host-path", "--keys", "Tab \"SUB\\x.txt\" Enter"});
+  EXPECT_EQ(r.status, 4) << r.err;
+  EXPECT_NE(r.err.find("c:\\sub\\x.txt"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
 TEST(DialogForm, PrintsItsValuesOrIsCancelled) {
   const auto done = runFarbcode(
       {"--frontend", "headless", "--dialog", "form", "--keys", "Down Ctrl+Y \"2,2 kOhm\" F10"});

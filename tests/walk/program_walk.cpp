@@ -12,10 +12,8 @@
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
-#include "pc/cp437.h"
 #include "pc/failure.h"
 #include "pc/machine.h"
-#include "pc/scanout.h"
 #include "ttools/window_store.h"
 
 namespace walk {
@@ -182,6 +180,8 @@ std::string runToEnd(const WalkSetup& setup, const std::filesystem::path& driveC
     std::string output;
     app::runDialog(app::prepareDialog(options), output);
   } catch (const pc::ProgramEnd& end) {
+    // The library's failure box and its full save stack cut the program short.
+    if (!end.reason().empty()) return "Programmende: " + end.reason();
     const bool allowed =
         end.status() == 0 || (!setup.dialog.empty() && end.status() == app::kExitDialogCancelled);
     if (!allowed) return "Programmende mit Status " + std::to_string(end.status());
@@ -203,9 +203,6 @@ std::string runToEnd(const WalkSetup& setup, const std::filesystem::path& driveC
 std::string faultAtEnd(const pc::Machine& machine, const std::vector<std::uint8_t>& untouched) {
   if (!sameWhereNotWritten(untouched, machine.memory.bytes())) {
     return "Speicher außerhalb von Daten- und Textspeicher beschrieben";
-  }
-  for (const std::string& row : pc::visibleText(machine)) {
-    if (row.find("Window-") != std::string::npos) return "Meldung: " + pc::cp437ToUtf8(row);
   }
   return {};
 }
