@@ -28,11 +28,13 @@ TEST(CommandLine, HelpAndVersionSucceed) {
   EXPECT_NE(version.out.find("farbcode"), std::string::npos);
 }
 
-// Help and version that cannot be written (a full disk) are no success.
+// Help and version that cannot be written (a full disk) are no success: an answer
+// that is lost, like any other.
 TEST(CommandLine, HelpOnAFullDiskFails) {
   for (const char* option : {"--help", "--version"}) {
     const auto r = e2e::runFarbcodeThrough(e2e::kOutputOnAFullDisk, {option});
-    EXPECT_EQ(r.status, 1) << option << ": " << r.err;
+    EXPECT_EQ(r.status, 4) << option << ": " << r.err;
+    EXPECT_NE(r.err.find("kein Platz"), std::string::npos) << r.err;
   }
 }
 

@@ -146,7 +146,7 @@ TEST(SubcommandRuns, AFailedWriteIsAFailure) {
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
   const Output r = runWithStdout({"decode", "gelb", "violett", "rot", "gold"}, full, -1, {});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 4) << "the status of a lost answer";
 }
 
 }  // namespace
