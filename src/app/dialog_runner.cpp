@@ -116,8 +116,7 @@ int inputDialog(const DialogRequest& request, std::string& output) {
 void addDialogOptions(CLI::App& cli, DialogOptions& o) {
   cli.add_option("--dialog", o.kind, "open a dialog of the library instead of the program")
       ->check(CLI::IsMember({"files", "form", "input", "message"}));
-  cli.add_option("--drive-c", o.driveC,
-                 "the directory that is drive C: (default: the current one)")
+  cli.add_option("--drive-c", o.driveC, "the directory that is drive C: (default: the current one)")
       ->check(notEmpty());
   cli.add_flag("--host-path", o.hostPath, "--dialog files: print the host file, not the DOS path");
   cli.add_flag("--null", o.nullEnds, "--dialog: end each printed line with a NUL byte");

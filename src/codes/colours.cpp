@@ -44,7 +44,7 @@ const Names& namesOf(Colour colour) {
   return kNames.at(static_cast<std::size_t>(colour));
 }
 
-// A, o, u, A, O, U followed by a combining diaeresis (U+0308), as some keyboards and
+// a, o, u, A, O, U followed by a combining diaeresis (U+0308), as some keyboards and
 // file systems write an umlaut, made the one precomposed letter.
 std::string withUmlautsComposed(std::string_view name) {
   constexpr std::string_view kDiaeresis = "\xCC\x88";

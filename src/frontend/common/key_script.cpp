@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <locale>
 #include <limits>
+#include <locale>
 #include <map>
 #include <optional>
 #include <sstream>
