@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 
+#include "app/option_rules.h"
 #include "app/parse_errors.h"
 
 namespace {
@@ -38,6 +39,7 @@ std::string errorFor(std::vector<std::string> args) {
   cli.add_flag("--flag", flag);
   auto* needing = cli.add_option("--needs-text", other);
   needing->needs(textOption);
+  app::refuseRepeatedOptions(cli);
   args.insert(args.begin(), "farbcode");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -78,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--dir", "/nonexistent/d"},
                   "--dir: das Verzeichnis /nonexistent/d gibt es nicht"},
         ParseCase{"value for a flag", {"--flag=ja"}, "--flag: 'ja' ist kein passender Wert"},
+        ParseCase{"an option given twice",
+                  {"--text", "a", "--text", "b"},
+                  "--text ist 2-mal angegeben, erlaubt ist es einmal"},
+        ParseCase{"a flag given three times",
+                  {"--flag", "--flag", "--flag"},
+                  "--flag ist 3-mal angegeben, erlaubt ist es einmal"},
         ParseCase{"unexpected, in the order typed",
                   {"eins", "zwei"},
                   "unerwartete Argumente: 'eins' 'zwei'"},

@@ -198,6 +198,8 @@ TEST(ColourCode, RefusesValuesTheBandsCannotShow) {
       {{Decimal::of(1, 11), 4, Decimal::of(5), {}}, {"größer", "99 GΩ"}},
       {{Decimal::of(1, 12), 5, Decimal::of(1), {}}, {"größer", "999 GΩ"}},
       {{Decimal::of(4700), 4, Decimal::of(3), {}}, {"Toleranz 3 %", "0.01, 0.02, 0.05"}},
+      {{Decimal::of(475, 1), 3, Decimal::of(20), {}},
+       {"mit 3 Ringen", "4.7 kΩ und 4.8 kΩ", "genau mit 5 Ringen, die aber keine 20 % zeigen"}},
       {{Decimal::of(4700), 4, Decimal::of(20), {}}, {"--bands 3"}},
       {{Decimal::of(4700), 3, Decimal::of(5), {}}, {"20 %"}},
       {{Decimal::of(4700), 6, Decimal::of(1), 33}, {"33 ppm/K"}},
@@ -214,6 +216,28 @@ TEST(ColourCode, RefusesValuesTheBandsCannotShow) {
         EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
       }
     }
+  }
+}
+
+// Without --bands: 20 % is three bands whatever the digits, a coefficient six.
+TEST(ColourCode, DefaultBandCountFollowsToleranceAndCoefficient) {
+  struct Case {
+    Decimal ohms;
+    std::optional<Decimal> tolerance;
+    bool tempco;
+    int bands;
+  };
+  const Case cases[] = {
+      {Decimal::of(4700), std::nullopt, false, 4},
+      {Decimal::of(4750), std::nullopt, false, 5},
+      {Decimal::of(4700), Decimal::of(20), false, 3},
+      {Decimal::of(123456789), Decimal::of(20), false, 3},
+      {Decimal::of(4750), Decimal::of(1), false, 5},
+      {Decimal::of(4700), Decimal::of(20), true, 6},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(codes::defaultBandCount(c.ohms, c.tolerance, c.tempco), c.bands)
+        << codes::toString(c.ohms);
   }
 }
 

@@ -52,6 +52,22 @@ TEST(ColourNames, ReadsGermanAndEnglishInAnyCase) {
   }
 }
 
+// An umlaut written as its vowel and a combining diaeresis (U+0308), as some keyboards
+// and file systems give it, is the same letter.
+TEST(ColourNames, ReadsDecomposedUmlauts) {
+  const std::pair<const char*, Colour> cases[] = {
+      {"gru\xCC\x88n", Colour::green},
+      {"GRU\xCC\x88N", Colour::green},
+      {"hellgru\xCC\x88n", Colour::lightGreen},
+      {"graugru\xCC\x88n/oliv", Colour::greyGreen},
+  };
+  for (const auto& [name, colour] : cases) EXPECT_EQ(codes::parseColour(name), colour) << name;
+  // The diaeresis makes an umlaut only of the vowel before it.
+  for (const char* name : {"grn\xCC\x88", "\xCC\x88grun", "gr\xCC\x88un", "gru\xCC"}) {
+    EXPECT_FALSE(codes::parseColour(name).has_value()) << name;
+  }
+}
+
 TEST(ColourNames, EveryColourReadsBackFromItsOwnNames) {
   for (int k = 0; k <= static_cast<int>(Colour::violetBrown); ++k) {
     const auto colour = static_cast<Colour>(k);

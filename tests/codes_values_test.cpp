@@ -39,6 +39,44 @@ TEST(ValueText, RefusesWhatIsNoResistance) {
   }
 }
 
+// A comma before exactly three digits reads as a decimal comma or a thousands
+// separator: such a value is refused naming both readings; any other comma is a
+// decimal comma.
+TEST(ValueText, RefusesACommaThatMayBeAThousandsSeparator) {
+  const std::pair<const char*, const char*> ambiguous[] = {
+      {"1,000", "1 (das Komma als Dezimalkomma) oder 1000 (als Tausendertrennzeichen)"},
+      {"1,000k", "1k (das Komma als Dezimalkomma) oder 1000k (als Tausendertrennzeichen)"},
+      {"10,000", "10 (das Komma als Dezimalkomma) oder 10000 (als"},
+      {"4,700 kΩ", "4.7 kΩ (das Komma als Dezimalkomma) oder 4700 kΩ (als"},
+      {"2,200R", "2.2R (das Komma"},
+  };
+  for (const auto& [text, readings] : ambiguous) {
+    try {
+      codes::parseResistance(text);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const codes::CodeError& e) {
+      EXPECT_NE(std::string(e.what()).find(readings), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("mehrdeutig"), std::string::npos) << e.what();
+    }
+  }
+  const std::pair<const char*, Decimal> decimalCommas[] = {
+      {"4,7k", Decimal::of(4700)},    {"1,5", Decimal::of(15, -1)},
+      {"4,75k", Decimal::of(4750)},   {"1,0005", Decimal::of(10005, -4)},
+      {"0,470", Decimal::of(47, -2)},  // no one writes a thousand with a leading zero
+  };
+  for (const auto& [text, ohms] : decimalCommas) {
+    EXPECT_EQ(codes::parseResistance(text), ohms) << text;
+  }
+  for (const char* text : {"1,000,000", "1,000x", "1,000 000"}) {
+    try {
+      codes::parseResistance(text);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const codes::CodeError& e) {
+      EXPECT_NE(std::string(e.what()).find("kein Widerstandswert"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(ValueText, ReadsTolerancesAndTemperatureCoefficients) {
   EXPECT_EQ(codes::parseTolerance("1%"), Decimal::of(1));
   EXPECT_EQ(codes::parseTolerance("±0,5 %"), Decimal::of(5, -1));

@@ -108,6 +108,26 @@ TEST(KeyScript, ReadsAWaitsSecondsAsADecimalNumber) {
   }
 }
 
+// A refused wait says why: its seconds are no number, or more than the longest wait.
+TEST(KeyScript, ARefusedWaitSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait:100000000", "'wait:100000000': länger als die längste Wartezeit (1000000 s)"},
+      {"wait:1000001", "länger als die längste Wartezeit"},
+      {"wait:1e400", "länger als die längste Wartezeit"},  // past a double's range
+      {"wait:x", "'wait:x': die Wartezeit ist keine Zahl von Sekunden"},
+      {"wait:-1", "keine Zahl von Sekunden"},
+      {"wait:", "keine Zahl von Sekunden"},
+  };
+  for (const auto& [script, reason] : cases) {
+    try {
+      parseKeyScript(script);
+      ADD_FAILURE() << "accepted: " << script;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(KeyScript, RejectsUnknownTokensByName) {
   for (const char* bad :
        {"Foo", "Up Sapce", "wait:x", "wait:-1", "mouse:1", "mouse:40000,0", "mouse:2000000000,0",

@@ -7,6 +7,7 @@
 
 #include "app/decode_command.h"
 #include "app/encode_command.h"
+#include "app/form_line.h"
 #include "app/json_writer.h"
 #include "app/subcommand_args.h"
 #include "codes/code_error.h"
@@ -134,6 +135,17 @@ TEST(Subcommands, RefuseBadArgumentsNamingThem) {
       {true, {"4k7", "--tolerance", "3%"}, "Toleranz 3 %"},
       {true, {"4k7", "--tempco", "viel"}, "'viel'"},
       {true, {"abc"}, "'abc' ist kein Widerstandswert"},
+      {true, {"1,000"}, "1 (das Komma als Dezimalkomma) oder 1000"},
+      {true, {"123456789", "--tolerance", "20"}, "mit 3 Ringen nicht genau"},
+      // A zero-ohm resistor is one black band: no option about other bands holds.
+      {true, {"0", "--bands", "3"}, "--bands: ein Nullohm-Widerstand hat einen einzigen Ring"},
+      {true, {"0", "--tolerance", "5"}, "--tolerance: ein Nullohm-Widerstand"},
+      {true, {"0R", "--tempco", "50"}, "--tempco: ein Nullohm-Widerstand"},
+      // An option given twice, however it is written.
+      {true, {"4k7", "--bands", "4", "--bands", "5"}, "--bands ist 2-mal angegeben"},
+      {true, {"4k7", "--bands=4", "--bands", "4"}, "--bands ist 2-mal angegeben"},
+      {true, {"--json", "4k7", "--json"}, "--json ist 2-mal angegeben"},
+      {false, {"--kind", "ntc", "--kind", "resistor", "rot"}, "--kind ist 2-mal angegeben"},
   };
   for (const Refusal& c : cases) {
     try {
@@ -146,6 +158,38 @@ TEST(Subcommands, RefuseBadArgumentsNamingThem) {
       EXPECT_TRUE(known) << e.what();
     }
   }
+}
+
+// The page's form: its line split at blanks and answered as the command line answers,
+// a control byte anywhere in it (a NUL first of all) refused instead of cutting it.
+TEST(FormLine, AnswersAsTheCommandLineAndRefusesControlBytes) {
+  const app::FormAnswer read = app::answerFormLine("decode", "  gelb violett  rot gold ");
+  EXPECT_EQ(read.status, 0) << read.text;
+  EXPECT_EQ(read.text, decode({"gelb", "violett", "rot", "gold"}));
+  const app::FormAnswer refused = app::answerFormLine("encode", "4k7 --bands 7");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.text.rfind("farbcode encode: --bands: '7'", 0), 0u) << refused.text;
+  struct Case {
+    std::string_view line;
+    const char* mentions;
+  };
+  using namespace std::string_view_literals;
+  const Case cases[] = {
+      {"\0rot rot rot"sv, "das Steuerzeichen \\x00 an Stelle 1"},
+      {"rot rot rot\0"sv, "das Steuerzeichen \\x00 an Stelle 12"},
+      {"rot\trot rot"sv, "das Steuerzeichen \\t an Stelle 4"},
+      {"rot \x1b[2Jrot rot"sv, "das Steuerzeichen \\x1b an Stelle 5"},
+      {"rot rot \x7f"sv, "das Steuerzeichen \\x7f an Stelle 9"},
+      {"rot\nrot"sv, "das Steuerzeichen \\n an Stelle 4"},
+  };
+  for (const Case& c : cases) {
+    const app::FormAnswer answer = app::answerFormLine("decode", c.line);
+    EXPECT_EQ(answer.status, 2) << c.mentions;
+    EXPECT_NE(answer.text.find(c.mentions), std::string::npos) << answer.text;
+    EXPECT_EQ(answer.text.find_first_of(std::string("\0\t\x1b\x7f", 4)), std::string::npos);
+  }
+  EXPECT_EQ(app::answerFormLine("decode", std::string(5000, 'x')).status, 2);
+  EXPECT_EQ(app::answerFormLine("series", "E12").status, 2);
 }
 
 TEST(Subcommands, HelpHasExamples) {

@@ -49,7 +49,8 @@ Beispiele:
   farbcode decode --kind tubular4 braun schwarz rot schwarz
   farbcode decode --json gelb violett rot gold
 
-Status: 0 gelesen, 2 unbekannte Farbe, falscher Ring oder falsche Zahl von Ringen.
+Status: 0 gelesen, 2 unbekannte Farbe, falscher Ring oder falsche Zahl von Ringen,
+4 die Ausgabe ließ sich nicht schreiben.
 )";
 
 std::vector<Colour> parseBands(const std::vector<std::string>& names) {

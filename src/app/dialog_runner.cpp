@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/exit_status.h"
+#include "app/option_rules.h"
 #include "app/usage_error.h"
 #include "display/display.h"
 #include "pc/cp437.h"
@@ -34,23 +35,23 @@ std::string cp437Option(const std::string& name, const std::string& utf8, std::s
 }
 
 std::filesystem::path checkedDriveC(const std::string& directory) {
-  const std::filesystem::path path = directory.empty() ? "." : directory;
+  const std::filesystem::path path = directory.empty() ? "." : directory;  // not given
   const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) throw UsageError("--drive-c: kein lesbares Verzeichnis");
   close(fd);
   return path;
 }
 
-std::string utf8Line(const std::string& cp437Text) {
-  return pc::cp437ToUtf8(cp437Text) + "\n";
+std::string utf8Line(const std::string& cp437Text, char end) {
+  return pc::cp437ToUtf8(cp437Text) + end;
 }
 
 // A host path for a terminal shows control bytes as escapes; into a pipe it goes
-// unchanged, so that scripts get the file's real name.
-std::string hostPathLine(const std::filesystem::path& path) {
+// unchanged, so that scripts get the file's real name (with --null, whatever it holds).
+std::string hostPathLine(const std::filesystem::path& path, char end) {
   const std::string bytes = path.string();
-  if (isatty(STDOUT_FILENO) == 0) return bytes + "\n";
-  return txt::escaped(bytes, bytes.size()) + "\n";  // uncut: it is the answer
+  if (isatty(STDOUT_FILENO) == 0) return bytes + end;
+  return txt::escaped(bytes, bytes.size()) + end;  // uncut: it is the answer
 }
 
 void prepareScreen() {
@@ -66,19 +67,19 @@ int filesDialog(const DialogRequest& request, std::string& output) {
   const std::string path = fileSelectDialog(mask);
   if (path.empty()) return kExitDialogCancelled;
   if (!request.hostPath) {
-    output = utf8Line(path);
+    output = utf8Line(path, request.lineEnd);
   } else {
     const auto host = display::machine().dos.hostPathOf(path);
     if (!host) {  // gone since it was chosen, or a typed path DOS resolved elsewhere
       throw pc::ProgramEnd(kExitCaptureFailed, "--host-path: " + pc::cp437ToUtf8(path) +
                                                    " ist keine Datei auf Laufwerk C:");
     }
-    output = hostPathLine(*host);
+    output = hostPathLine(*host, request.lineEnd);
   }
   return 0;
 }
 
-int formDialogRun(std::string& output) {
+int formDialogRun(const DialogRequest& request, std::string& output) {
   const auto field = [](const char* label, const char* value, std::int16_t row) {
     return FormField{.formLabel = pc::cp437(label),
                      .formValue = pc::cp437(value),
@@ -99,7 +100,7 @@ int formDialogRun(std::string& output) {
   if (lastKey == keyEsc) return kExitDialogCancelled;
   const char* const names[] = {"Bauteil", "Wert", "Toleranz"};
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    output += std::string(names[i]) + "=" + utf8Line(fields[i].formValue);
+    output += std::string(names[i]) + "=" + utf8Line(fields[i].formValue, request.lineEnd);
   }
   return 0;
 }
@@ -110,7 +111,7 @@ int inputDialog(const DialogRequest& request, std::string& output) {
            request.prompt, answer, kAnswerLength, kAnswerView, textChars, keyEsc + keyEnter,
            lastKey);
   if (lastKey == keyEsc) return kExitDialogCancelled;
-  output = utf8Line(answer);
+  output = utf8Line(answer, request.lineEnd);
   return 0;
 }
 
@@ -119,14 +120,17 @@ int inputDialog(const DialogRequest& request, std::string& output) {
 void addDialogOptions(CLI::App& cli, DialogOptions& o) {
   cli.add_option("--dialog", o.kind, "open a dialog of the library instead of the program")
       ->check(CLI::IsMember({"files", "form", "input", "message"}));
-  cli.add_option("--drive-c", o.driveC,
-                 "the directory that is drive C: (default: the current one)");
+  cli.add_option("--drive-c", o.driveC, "the directory that is drive C: (default: the current one)")
+      ->check(notEmpty());
   cli.add_flag("--host-path", o.hostPath, "--dialog files: print the host file, not the DOS path");
-  cli.add_option("--mask", o.mask, "--dialog files: the files listed (default *.*)");
-  cli.add_option("--title", o.title, "--dialog input|message: the title");
-  cli.add_option("--line", o.lines, "--dialog input|message: a text line (repeatable)");
-  cli.add_option("--prompt", o.prompt, "--dialog input: the prompt before the field");
-  cli.add_option("--answer", o.answer, "--dialog input: the answer offered");
+  cli.add_flag("--null", o.nullEnds, "--dialog: end each printed line with a NUL byte");
+  cli.add_option("--mask", o.mask, "--dialog files: the files listed (default *.*)")
+      ->check(notEmpty());
+  cli.add_option("--title", o.title, "--dialog input|message: the title (\"\": none)");
+  cli.add_option("--line", o.lines,
+                 "--dialog input|message: a text line (repeatable; \"\": an empty line)");
+  cli.add_option("--prompt", o.prompt, "--dialog input: the prompt before the field (\"\": none)");
+  cli.add_option("--answer", o.answer, "--dialog input: the answer offered (default: none)");
 }
 
 DialogRequest prepareDialog(const DialogOptions& o) {
@@ -135,12 +139,13 @@ DialogRequest prepareDialog(const DialogOptions& o) {
   request.driveC = checkedDriveC(o.driveC);
   request.hostPath = o.hostPath;
   if (o.hostPath && o.kind != "files") throw UsageError("--host-path gilt nur für --dialog files");
+  if (o.nullEnds && o.kind.empty()) throw UsageError("--null gilt nur für --dialog");
+  request.lineEnd = o.nullEnds ? '\0' : '\n';
   request.mask = cp437Option("--mask", o.mask, kMaxMaskLength);
   const bool message = o.kind == "message";
-  request.title = cp437Option(
-      "--title", o.title.empty() ? (message ? " Meldung " : " Eingabe ") : o.title, kMaxLineLength);
-  request.prompt =
-      cp437Option("--prompt", o.prompt.empty() ? "Eingabe" : o.prompt, kMaxPromptLength);
+  request.title =
+      cp437Option("--title", o.title.value_or(message ? " Meldung " : " Eingabe "), kMaxLineLength);
+  request.prompt = cp437Option("--prompt", o.prompt.value_or("Eingabe"), kMaxPromptLength);
   request.answer = cp437Option("--answer", o.answer, static_cast<std::size_t>(kAnswerLength));
   const std::size_t maxLines = message ? kMaxMessageLines : kMaxInputLines;
   if (o.lines.size() > maxLines) {
@@ -159,7 +164,7 @@ void runDialog(const DialogRequest& request, std::string& output) {
   prepareScreen();
   int status = 0;
   if (request.kind == "files") status = filesDialog(request, output);
-  if (request.kind == "form") status = formDialogRun(output);
+  if (request.kind == "form") status = formDialogRun(request, output);
   if (request.kind == "input") status = inputDialog(request, output);
   if (request.kind == "message") {
     messageBox(request.title, request.lines, static_cast<std::int16_t>(request.lines.size()));

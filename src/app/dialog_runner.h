@@ -4,6 +4,7 @@
 // dialog returns is printed once the frontend has finished.
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,11 @@ struct DialogOptions {
   std::string kind;  // empty: the program runs
   std::string driveC;
   bool hostPath = false;
+  bool nullEnds = false;  // --null: printed lines end with a NUL byte
   std::string mask = "*.*";
-  std::string title;
+  std::optional<std::string> title;  // nothing: the dialog's own; "": none
   std::vector<std::string> lines;
-  std::string prompt;
+  std::optional<std::string> prompt;
   std::string answer;
 };
 
@@ -30,6 +32,7 @@ struct DialogRequest {
   std::string kind;
   std::filesystem::path driveC;
   bool hostPath = false;
+  char lineEnd = '\n';
   std::string mask, title, prompt, answer;
   std::vector<std::string> lines;
 };
@@ -39,7 +42,8 @@ struct DialogRequest {
 DialogRequest prepareDialog(const DialogOptions& options);
 
 // Runs the dialog and ends the program (pc::ProgramEnd): status 0 with the result in
-// `output` (UTF-8, one line per value), kExitDialogCancelled after Esc.
+// `output` (UTF-8, one line per value, each ended by `lineEnd`), kExitDialogCancelled
+// after Esc.
 [[noreturn]] void runDialog(const DialogRequest& request, std::string& output);
 
 }  // namespace app

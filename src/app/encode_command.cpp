@@ -42,14 +42,30 @@ Beispiele:
   farbcode encode 10k --tempco 50                  braun schwarz schwarz rot braun rot
   farbcode encode --json 4k7
 
+Ein Komma vor genau drei Ziffern (1,000) ist mehrdeutig und wird abgelehnt. 0 ist
+der Nullohm-Widerstand: ein schwarzer Ring, ohne --bands, --tolerance, --tempco.
+
 Status: 0 gezeigt, 2 unlesbarer Wert oder ein Wert, den diese Ringe nicht genau zeigen
-(die Meldung nennt die nächsten, die sie zeigen).
+(die Meldung nennt die nächsten, die sie zeigen), 4 die Ausgabe ließ sich nicht
+schreiben.
 )";
 
 int bandCountFrom(const std::string& text) {
   if (text.size() == 1 && text[0] >= '3' && text[0] <= '6') return text[0] - '0';
   throw ArgumentError("--bands: " + txt::quoted(text) +
                       " ist keine Zahl von Ringen (3, 4, 5 oder 6)");
+}
+
+// A zero-ohm resistor has its one black band; an option about other bands is refused
+// rather than silently ignored.
+void refuseBandOptionsForZero(const SubcommandArgs& parsed) {
+  for (const char* name : {"--bands", "--tolerance", "--tempco"}) {
+    if (parsed.has(name)) {
+      throw ArgumentError(std::string(name) +
+                          ": ein Nullohm-Widerstand hat einen einzigen Ring (schwarz), ohne "
+                          "Toleranz und Temperaturbeiwert");
+    }
+  }
 }
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -75,6 +91,7 @@ void runEncode(const std::vector<std::string>& args, std::ostream& out,
   };
   codes::EncodeRequest request;
   request.ohms = codes::parseResistance(joined(parsed.positionals));
+  if (request.ohms.isZero()) refuseBandOptionsForZero(parsed);
   std::optional<codes::Decimal> tolerance;
   if (const auto text = value("--tolerance")) tolerance = codes::parseTolerance(*text);
   if (const auto text = value("--tempco")) request.tempcoPpm = codes::parseTempco(*text);

@@ -1,7 +1,6 @@
 #include "app/help_text.h"
 
 #include <array>
-#include <iostream>
 #include <string_view>
 
 namespace app {
@@ -38,8 +37,9 @@ constexpr std::array kExitStatuses{
     Entry{"2", "a bad command line or a missing resource; the message says which"},
     Entry{"3", "the scripted keys ran out while the program waited for a key"},
     Entry{"4",
-          "a capture or the printed answer could not be written (file or standard output); it "
-          "outweighs 0, 3 and 5"},
+          "a capture or a printed answer (of a dialog, decode, encode, --help, --version) "
+          "could not be written, for whatever reason (a full disk, a closed output, the file "
+          "size limit); it outweighs 0, 3 and 5"},
     Entry{"5", "a dialog of --dialog was cancelled with Esc"},
     Entry{"128+n", "ended by signal n (terminal frontend)"},
 };
@@ -84,13 +84,6 @@ std::string section(std::string_view heading, const std::array<Entry, N>& entrie
 
 std::string helpFooter() {
   return section("Keys", kKeys, 23) + '\n' + section("Exit status", kExitStatuses, 9);
-}
-
-int printedHelpStatus() {
-  std::cout.flush();
-  if (std::cout) return 0;
-  std::cerr << "farbcode: die Ausgabe ist nicht schreibbar\n";
-  return 1;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // farbcode's entry: the command line, the machine and frontend it asks for, the
 // program run on them, and the exit status.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "app/exit_status.h"
 #include "app/frontend_choice.h"
 #include "app/help_text.h"
+#include "app/option_rules.h"
 #include "app/parse_errors.h"
 #include "app/program_run.h"
 #include "app/subcommands.h"
@@ -105,14 +107,8 @@ Prepared prepare(const Options& options) {
   return prepared;
 }
 
-// An empty value names nothing; it is refused rather than taken as the option left out.
-const CLI::Validator notEmpty(
-    [](const std::string& value) {
-      return value.empty() ? std::string("ein leerer Wert ist nicht erlaubt") : "";
-    },
-    "", "NOT_EMPTY");
-
 void addOptions(CLI::App& cli, Options& o) {
+  const CLI::Validator& notEmpty = app::notEmpty();  // for a value that names something
   cli.add_option("--frontend", o.frontend, "sdl, terminal or headless (default: the best there is)")
       ->check(CLI::IsMember({"sdl", "terminal", "headless"}));
   auto* adapter = cli.add_option("--adapter", o.adapter,
@@ -141,6 +137,29 @@ void addOptions(CLI::App& cli, Options& o) {
                  "text mode in the window: sharp (4:3, even rows) or whole (whole numbers)")
       ->check(CLI::IsMember(app::kWindowScaleNames));
   cli.set_version_flag("--version", std::string("farbcode ") + FARBCODE_VERSION);
+  app::refuseRepeatedOptions(cli);
+}
+
+// Prints an answer (a subcommand's, --help's, --version's) whole; 0, or
+// kExitCaptureFailed with a message from `who` when it could not be written.
+int printAnswer(const std::string& answer, const std::string& who) {
+  try {
+    frontend::writeStandardOutputAndClose(answer);
+    return 0;
+  } catch (const frontend::CaptureError& e) {
+    std::cerr << who << ": " << e.what() << '\n';
+    return kExitCaptureFailed;
+  }
+}
+
+// The exit status of the subcommand named by argv[1], or nothing when argv[1] names none.
+std::optional<int> subcommandStatus(int argc, char** argv) {
+  const std::string name = argc > 1 ? argv[1] : "";
+  if (!app::isSubcommand(name)) return std::nullopt;
+  std::ostringstream answer;
+  const int status = app::runSubcommand(name, {argv + 2, argv + argc}, app::swatchStyleOfStdout(),
+                                        answer, std::cerr);
+  return status == 0 ? printAnswer(answer.str(), "farbcode " + name) : status;
 }
 
 // Writes what was asked for at the end; false, with a message, when a capture failed.
@@ -173,7 +192,10 @@ bool captureAtEnd(const pc::Machine& machine, const Options& options, const std:
 
 int main(int argc, char** argv) {
   frontend::holdClosedStandardStreams();
-  if (const std::optional<int> status = app::runSubcommand(argc, argv)) return *status;
+  // A write past the file size limit (ulimit -f) fails with EFBIG, reported like any
+  // failed write, instead of ending farbcode; a frontend gets the signal as it was.
+  const auto inheritedOversizeAction = std::signal(SIGXFSZ, SIG_IGN);
+  if (const std::optional<int> status = subcommandStatus(argc, argv)) return *status;
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};
   Options options;
   addOptions(cli, options);
@@ -182,14 +204,15 @@ int main(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    const int code = cli.exit(e);
-    return code == 0 ? app::printedHelpStatus() : kExitUsage;
+    std::ostringstream answer;  // --help's or --version's
+    return cli.exit(e, answer) == 0 ? printAnswer(answer.str(), "farbcode") : kExitUsage;
   }
   try {
     Prepared prepared = prepare(options);
     const app::DialogRequest dialog = app::prepareDialog(options.dialog);
     std::string dialogResult;
     frontend::ScriptPlayer script(std::move(prepared.script));
+    if (inheritedOversizeAction != SIG_ERR) std::signal(SIGXFSZ, inheritedOversizeAction);
     app::ChosenFrontend chosen =
         app::chooseFrontend({options.frontend, !options.noMouse, &script, options.terminalGraphics,
                              options.windowScale});

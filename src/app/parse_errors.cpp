@@ -71,6 +71,9 @@ const std::vector<Translation>& translations() {
          return g(m, 3) + " braucht " + (m[1] == "exactly" ? "genau " : "mindestens ") +
                 values(m[2].str()) + ", nicht " + g(m, 4);
        }},
+      // An option of one value, or a flag, given more than once.
+      {std::regex(R"(^(\S+): At Most 1 required but received (\d+)$)"),
+       [](M m) { return g(m, 1) + " ist " + g(m, 2) + "-mal angegeben, erlaubt ist es einmal"; }},
       {std::regex(R"(^(\S+): At (least|Most) (\d+) required but received (\d+)$)"),
        [](M m) {
          return g(m, 1) + (m[2] == "least" ? " braucht mindestens " : " nimmt höchstens ") +

@@ -27,6 +27,7 @@ SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
     if (option == known.end()) {
       throw ArgumentError("unbekannte Option " + txt::quoted(name));
     }
+    if (parsed.has(name)) throw ArgumentError(name + " ist 2-mal angegeben, erlaubt ist es einmal");
     if (!option->takesValue) {
       if (equals != std::string::npos) throw ArgumentError(name + " nimmt keinen Wert");
       parsed.flags.insert(name);

@@ -1,6 +1,7 @@
 #pragma once
 // The options of a subcommand (`--name`, `--name VALUE`, `--name=VALUE`) and its
-// other arguments; anything else is refused with a German message.
+// other arguments; anything else, and an option given twice, is refused with a German
+// message.
 #include <map>
 #include <set>
 #include <span>

@@ -1,6 +1,5 @@
 #include "app/subcommands.h"
 
-#include <iostream>
 #include <sstream>
 
 #include "app/decode_command.h"
@@ -35,16 +34,9 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& args,
   out << answer.str() << std::flush;
   if (!out) {
     err << "farbcode " << name << ": die Ausgabe ließ sich nicht schreiben\n";
-    return kExitFailure;
+    return kExitCaptureFailed;
   }
   return 0;
-}
-
-std::optional<int> runSubcommand(int argc, char** argv) {
-  const std::string name = argc > 1 ? argv[1] : "";
-  if (!isSubcommand(name)) return std::nullopt;
-  const std::vector<std::string> args(argv + 2, argv + argc);
-  return runSubcommand(name, args, swatchStyleOfStdout(), std::cout, std::cerr);
 }
 
 }  // namespace app

@@ -3,17 +3,16 @@
 // command line for the page's form.
 #include <emscripten.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "app/exit_status.h"
+#include "app/form_line.h"
 #include "app/program_run.h"
-#include "app/subcommands.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
 #include "frontend/web/web_frontend.h"
@@ -26,23 +25,6 @@ EM_JS(void, pageEnded, (int status), { window.farbcode.page.ended(status); });
 
 namespace {
 
-// The form's line split at blanks, as a shell splits plain words.
-std::vector<std::string> wordsOf(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t start = line.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    words.emplace_back(line.substr(start, end - start));
-    at = end;
-  }
-  return words;
-}
-
-// Longer than any colour code or value the form is for.
-constexpr std::size_t kLongestLine = 4096;
-
 // The last answer stays here for the page to read.
 std::string lastAnswer;
 int lastStatus = 0;
@@ -51,25 +33,14 @@ int lastStatus = 0;
 
 extern "C" {
 
-// `farbcode decode ...` or `farbcode encode ...` (`name`) with the words of `line`: what
-// the command line prints on standard output, or on error its message; the exit
-// status from farbcode_subcommand_status().
-EMSCRIPTEN_KEEPALIVE const char* farbcode_subcommand(const char* name, const char* line) {
-  lastAnswer.clear();
-  if (!app::isSubcommand(name)) {
-    lastStatus = app::kExitUsage;
-    lastAnswer = "farbcode: unbekannter Befehl\n";
-    return lastAnswer.c_str();
-  }
-  const std::string_view words(line);
-  if (words.size() > kLongestLine) {
-    lastStatus = app::kExitUsage;
-    lastAnswer = std::string("farbcode ") + name + ": die Eingabe ist zu lang\n";
-    return lastAnswer.c_str();
-  }
-  std::ostringstream out, err;
-  lastStatus = app::runSubcommand(name, wordsOf(words), app::SwatchStyle{}, out, err);
-  lastAnswer = lastStatus == 0 ? out.str() : err.str();
+// `farbcode decode ...` or `farbcode encode ...` (`name`) with the words of the form's
+// `line` of `length` bytes: what the command line prints on standard output, or on
+// error its message; the exit status from farbcode_subcommand_status().
+EMSCRIPTEN_KEEPALIVE const char* farbcode_subcommand(const char* name, const char* line,
+                                                     std::size_t length) {
+  app::FormAnswer answer = app::answerFormLine(name, std::string_view(line, length));
+  lastStatus = answer.status;
+  lastAnswer = std::move(answer.text);
   return lastAnswer.c_str();
 }
 

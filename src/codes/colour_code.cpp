@@ -122,15 +122,23 @@ Colour tempcoColour(int ppm) {
                   " ppm/K (es gibt " + tempcoList() + ")");
 }
 
-[[noreturn]] void notExact(const Decimal& ohms, int bandCount, int digits) {
+// Five bands hold three digits, but no 20 %: they always have a tolerance band.
+std::string exactlyWith(const Decimal& ohms, const Decimal& tolerancePercent) {
+  if (ohms.significantDigits() > 3) {
+    return "; genau mit keiner Zahl von Ringen (höchstens drei Ziffern)";
+  }
+  return tolerancePercent == percent(20) ? "; genau mit 5 Ringen, die aber keine 20 % zeigen"
+                                         : "; genau mit 5 Ringen";
+}
+
+[[noreturn]] void notExact(const EncodeRequest& request, int digits) {
+  const Decimal& ohms = request.ohms;
   const int surplus = ohms.significantDigits() - digits;
   const std::int64_t truncated = ohms.digits / powerOfTen(surplus);
   const Decimal below = Decimal::of(truncated, ohms.exponent + surplus);
   const Decimal above = Decimal::of(truncated + 1, ohms.exponent + surplus);
-  const std::string exactly = ohms.significantDigits() <= 3
-                                  ? "; genau mit 5 Ringen"
-                                  : "; genau mit keiner Zahl von Ringen (höchstens drei Ziffern)";
-  throw CodeError(withPrefix(ohms, "Ω") + " lässt sich mit " + std::to_string(bandCount) +
+  const std::string exactly = exactlyWith(ohms, request.tolerancePercent);
+  throw CodeError(withPrefix(ohms, "Ω") + " lässt sich mit " + std::to_string(request.bandCount) +
                   " Ringen nicht genau zeigen: am nächsten sind " + withPrefix(below, "Ω") +
                   " und " + withPrefix(above, "Ω") + exactly);
 }
@@ -221,7 +229,7 @@ std::vector<Colour> encodeBands(const EncodeRequest& request) {
   const Decimal& ohms = request.ohms;
   if (ohms.isZero()) return {Colour::black};
   const int digits = request.bandCount <= 4 ? 2 : 3;
-  if (ohms.significantDigits() > digits) notExact(ohms, request.bandCount, digits);
+  if (ohms.significantDigits() > digits) notExact(request, digits);
   const int padding = digits - ohms.significantDigits();
   const std::int64_t number = ohms.digits * powerOfTen(padding);
   const int exponent = ohms.exponent - padding;
@@ -248,8 +256,8 @@ std::vector<Colour> encodeBands(const EncodeRequest& request) {
 int defaultBandCount(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
                      bool withTempco) {
   if (withTempco) return 6;
-  if (ohms.significantDigits() > 2) return 5;
-  return tolerancePercent == percent(20) ? 3 : 4;
+  if (tolerancePercent == percent(20)) return 3;  // the only bands without a tolerance band
+  return ohms.significantDigits() > 2 ? 5 : 4;
 }
 
 Decimal defaultTolerance(int bandCount) {

@@ -44,6 +44,26 @@ const Names& namesOf(Colour colour) {
   return kNames.at(static_cast<std::size_t>(colour));
 }
 
+// a, o, u, A, O, U followed by a combining diaeresis (U+0308), as some keyboards and
+// file systems write an umlaut, made the one precomposed letter.
+std::string withUmlautsComposed(std::string_view name) {
+  constexpr std::string_view kDiaeresis = "\xCC\x88";
+  constexpr std::string_view kBases = "aouAOU";
+  constexpr std::array<std::string_view, 6> kComposed = {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC",
+                                                         "\xC3\x84", "\xC3\x96", "\xC3\x9C"};
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const std::size_t base = kBases.find(name[i]);
+    if (base != std::string_view::npos && name.substr(i + 1, kDiaeresis.size()) == kDiaeresis) {
+      out += kComposed[base];
+      i += kDiaeresis.size();
+    } else {
+      out += name[i];
+    }
+  }
+  return out;
+}
+
 // Lower case, and the umlaut and sharp s written out: "GRÜN" and "grün" become "gruen".
 std::string folded(std::string_view name) {
   std::string out;
@@ -76,7 +96,7 @@ std::string englishName(Colour colour) {
 }
 
 std::optional<Colour> parseColour(std::string_view name) {
-  const std::string wanted = folded(name);
+  const std::string wanted = folded(withUmlautsComposed(name));
   for (const Names& names : kNames) {
     if (wanted == folded(names.german) || wanted == names.english) return names.colour;
     for (const char* other : names.others) {

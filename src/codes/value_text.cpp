@@ -109,6 +109,27 @@ std::optional<Decimal> resistanceFrom(std::string_view text) {
   return number ? std::optional(number->scaled(*power)) : std::nullopt;
 }
 
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "1,000", "10,000k": a comma before exactly three digits is a decimal comma to some
+// and a thousands separator to others, so such a value is refused with both readings.
+void refuseAmbiguousComma(std::string_view value, std::string_view number) {
+  const std::size_t comma = number.find(',');
+  if (comma == std::string_view::npos || comma + 4 > number.size()) return;
+  const std::string_view whole = number.substr(0, comma), fraction = number.substr(comma + 1, 3);
+  const std::string_view after = number.substr(comma + 4);
+  const bool threeDigits = allDigits(fraction) && after.find_first_of("0123456789.,") != 0;
+  if (!allDigits(whole) || whole.front() == '0' || !threeDigits || !resistanceFrom(number)) return;
+  const std::string unit(value.substr(comma + 4));  // `number` begins `value`
+  const Decimal decimal = plainNumber(number.substr(0, comma + 4)).value();
+  throw CodeError(txt::quoted(value) + " ist mehrdeutig: " + toString(decimal) + unit +
+                  " (das Komma als Dezimalkomma) oder " + std::string(whole) +
+                  std::string(fraction) + unit +
+                  " (als Tausendertrennzeichen); so geschrieben ist es eindeutig");
+}
+
 }  // namespace
 
 std::optional<Decimal> readLetterCode(std::string_view code) {
@@ -130,6 +151,7 @@ Decimal parseResistance(std::string_view text) {
     throw CodeError("der Wert " + txt::quoted(value) + " ist zu lang");
   }
   const std::string_view number = withoutEnding(value, {"\xCE\xA9", "\xE2\x84\xA6", "ohm"});
+  refuseAmbiguousComma(value, number);
   if (const std::optional<Decimal> ohms = resistanceFrom(number)) return *ohms;
   throw CodeError(txt::quoted(value) +
                   " ist kein Widerstandswert (so geht es: 4k7, 4.7k, 4,7k, 4700, 4R7, 0R47, 1M, "

@@ -39,14 +39,34 @@ class FormTest(browser_page.PageTest):
         self.assertEqual(self.page("wakeups"), wakeups)
         self.assertEqual(self.scanout().tobytes(), title_screen.tobytes())
 
+    def test_a_control_byte_in_the_line_is_refused_not_cut_there(self):
+        cases = [
+            # the line as the field holds it (a paste or a script can put a NUL there)
+            ("\u0000rot rot rot", "das Steuerzeichen \\x00 an Stelle 1"),
+            ("rot rot rot\u0000gold", "das Steuerzeichen \\x00 an Stelle 12"),
+            ("gelb violett \u001b[2Jrot", "das Steuerzeichen \\x1b an Stelle 14"),
+        ]
+        self.open_page()
+        self.wait_until_idle()
+        for line, mentions in cases:
+            with self.subTest(line=line):
+                shown = self.run_form("decode", line, "value")
+                self.assertTrue(shown.startswith("farbcode decode: "), shown)
+                self.assertIn(mentions, shown)
+                self.assertIn("(Status 2)", shown)
+
     def run_form(self, command, arguments, run_by):
-        """Runs one line of the form and returns the text it shows."""
+        """Runs one line of the form and returns the text it shows: typed and run by
+        Enter or the button, or set as the field's value and run by the button."""
         output = f"{command}-output"
         self.driver.execute_script(f'document.getElementById("{output}").textContent = "";')
         field = self.driver.find_element(By.ID, f"{command}-input")
         field.clear()
         if run_by == "Enter":
             field.send_keys(arguments + Keys.ENTER)
+        elif run_by == "value":
+            self.driver.execute_script("arguments[0].value = arguments[1];", field, arguments)
+            self.driver.find_element(By.ID, f"{command}-run").click()
         else:
             field.send_keys(arguments)
             self.driver.find_element(By.ID, f"{command}-run").click()

@@ -28,11 +28,13 @@ TEST(CommandLine, HelpAndVersionSucceed) {
   EXPECT_NE(version.out.find("farbcode"), std::string::npos);
 }
 
-// Help and version that cannot be written (a full disk) are no success.
+// Help and version that cannot be written (a full disk) are no success: an answer
+// that is lost, like any other.
 TEST(CommandLine, HelpOnAFullDiskFails) {
   for (const char* option : {"--help", "--version"}) {
     const auto r = e2e::runFarbcodeThrough(e2e::kOutputOnAFullDisk, {option});
-    EXPECT_EQ(r.status, 1) << option << ": " << r.err;
+    EXPECT_EQ(r.status, 4) << option << ": " << r.err;
+    EXPECT_NE(r.err.find("kein Platz"), std::string::npos) << r.err;
   }
 }
 
@@ -110,12 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
 // An empty value names nothing: it is refused, not taken as the option left out.
 INSTANTIATE_TEST_SUITE_P(
     EmptyValues, CommandLineRefuses,
-    testing::Values(BadInput{{"--frontend", "headless", "--modes", ""}, "--modes"},
-                    BadInput{{"--frontend", "headless", "--adapter", ""}, "--adapter"},
-                    BadInput{{"--frontend", "headless", "--screenshot", ""}, "--screenshot"},
-                    BadInput{{"--frontend", "headless", "--font", ""}, "--font"},
-                    BadInput{{"--frontend", "headless", "--keys-file", ""}, "--keys-file"},
-                    BadInput{{"--frontend", ""}, "--frontend"}));
+    testing::Values(
+        BadInput{{"--frontend", "headless", "--modes", ""}, "--modes"},
+        BadInput{{"--frontend", "headless", "--adapter", ""}, "--adapter"},
+        BadInput{{"--frontend", "headless", "--screenshot", ""}, "--screenshot"},
+        BadInput{{"--frontend", "headless", "--font", ""}, "--font"},
+        BadInput{{"--frontend", "headless", "--keys-file", ""}, "--keys-file"},
+        BadInput{{"--frontend", ""}, "--frontend"},
+        BadInput{{"--frontend", "headless", "--dialog", "files", "--drive-c", ""}, "--drive-c"},
+        BadInput{{"--frontend", "headless", "--dialog", "files", "--mask", ""}, "--mask"}));
+
+// A second option would silently take the place of the first: it is refused, flags too.
+INSTANTIATE_TEST_SUITE_P(
+    GivenTwice, CommandLineRefuses,
+    testing::Values(
+        BadInput{{"--frontend", "headless", "--adapter", "vga", "--adapter", "ega"},
+                 "--adapter ist 2-mal angegeben"},
+        BadInput{{"--frontend", "headless", "--frontend", "headless"},
+                 "--frontend ist 2-mal angegeben"},
+        BadInput{{"--frontend", "headless", "--mono", "--mono"}, "--mono ist 2-mal angegeben"},
+        BadInput{{"--frontend", "headless", "--dump-text", "--keys", "x", "--dump-text"},
+                 "--dump-text ist 2-mal angegeben"},
+        BadInput{{"--frontend", "headless", "--keys", "x", "--keys=y"},
+                 "--keys ist 2-mal angegeben"},
+        BadInput{{"--frontend", "headless", "--dialog", "files", "--host-path", "--host-path"},
+                 "--host-path ist 2-mal angegeben"}));
 
 // An empty --keys is a script without keys, as a script variable left empty gives it.
 TEST(CommandLine, EmptyKeyScriptTypesNothing) {

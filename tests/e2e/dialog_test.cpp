@@ -10,6 +10,7 @@ namespace {
 
 using e2e::runFarbcode;
 using host_testing::HostFixture;
+using namespace std::string_literals;
 
 constexpr int kCancelled = 5;
 
@@ -46,6 +47,41 @@ TEST_F(DialogRun, FilesWithHostPathPrintsTheHostFile) {
   const auto r = runFarbcode(args);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, (host.root() / "UTIL" / "a.txt").string() + "\n");
+}
+
+// With --null every printed line ends with a NUL byte, the form's lines too.
+TEST_F(DialogRun, NullEndsEveryPrintedLine) {
+  auto picked = files("Enter Down Down Enter");
+  picked.push_back("--null");
+  const auto path = runFarbcode(picked);
+  EXPECT_EQ(path.status, 0) << path.err;
+  EXPECT_EQ(path.out, "c:\\util\\a.txt\0"s);
+  const auto form =
+      runFarbcode({"--frontend", "headless", "--dialog", "form", "--null", "--keys", "F10"});
+  EXPECT_EQ(form.status, 0) << form.err;
+  EXPECT_EQ(form.out, "Bauteil=Widerstand\0Wert=4,7 kOhm\0Toleranz=5 %\0"s);
+  const auto input = runFarbcode({"--frontend", "headless", "--dialog", "input", "--answer", "alt",
+                                  "--null", "--keys", "Enter"});
+  EXPECT_EQ(input.status, 0) << input.err;
+  EXPECT_EQ(input.out, "alt\0"s);
+}
+
+// A host name with a newline: its DOS alias has none; the host path into a file is the
+// real name, newline and all, which only --null keeps apart from the line's end.
+TEST(DialogFiles, ANameWithControlBytesIsPrintedAsTheReadmeSays) {
+  HostFixture host;
+  host.file("nl\nname.txt");
+  const std::vector<std::string> base = {"--frontend", "headless",           "--dialog", "files",
+                                         "--drive-c",  host.root().string(), "--keys",   "Enter"};
+  const auto dos = runFarbcode(base);
+  EXPECT_EQ(dos.status, 0) << dos.err;
+  EXPECT_EQ(dos.out, "c:\\nl_nam~1.txt\n");
+  auto hostPath = base;
+  hostPath.push_back("--host-path");
+  const std::string name = (host.root() / "nl\nname.txt").string();
+  EXPECT_EQ(runFarbcode(hostPath).out, name + "\n");
+  hostPath.push_back("--null");
+  EXPECT_EQ(runFarbcode(hostPath).out, name + '\0');
 }
 
 TEST_F(DialogRun, EscIsACancelledDialog) {
@@ -161,6 +197,25 @@ TEST(DialogInput, TheTextsComeFromTheCommandLine) {
   EXPECT_EQ(runFarbcode(cancelled).status, kCancelled);
 }
 
+// Empty texts mean something: no title, no prompt, an empty line.
+TEST(DialogInput, EmptyTextsAreNoTitleNoPromptAndAnEmptyLine) {
+  const auto input = runFarbcode({"--frontend", "headless", "--dialog", "input", "--title", "",
+                                  "--prompt", "", "--line", " Frage ", "--dump-text"});
+  EXPECT_EQ(input.status, 3) << input.err;
+  EXPECT_NE(input.out.find("Frage"), std::string::npos) << input.out;
+  EXPECT_EQ(input.out.find("Eingabe"), std::string::npos) << "neither title nor prompt";
+  const auto message = runFarbcode({"--frontend", "headless", "--dialog", "message", "--line", "",
+                                    "--line", " Hallo ", "--dump-text"});
+  EXPECT_EQ(message.status, 3) << message.err;
+  int top = 0, hello = 0;
+  for (int r = 1; r <= 25; ++r) {
+    if (top == 0 && message.row(r).find("╔") != std::string::npos) top = r;
+    if (message.row(r).find("Hallo") != std::string::npos) hello = r;
+  }
+  EXPECT_GT(top, 0) << message.out;
+  EXPECT_EQ(hello, top + 2) << "an empty line comes first: " << message.out;
+}
+
 TEST(DialogMessage, ClosesOnAnyKey) {
   const auto r = runFarbcode({"--frontend", "headless", "--dialog", "message", "--line", " Hallo ",
                               "--keys", "x", "--dump-text"});
@@ -179,6 +234,7 @@ TEST(DialogOptions, AreCheckedBeforeAnythingRuns) {
       {{"--dialog", "message", "--line", std::string(71, 'x')}, "--line"},
       {{"--dialog", "input", "--prompt", "日本"}, "--prompt"},
       {{"--dialog", "menu"}, "--dialog"},
+      {{"--null"}, "--null gilt nur für --dialog"},
   };
   for (const Case& c : cases) {
     auto args = c.args;

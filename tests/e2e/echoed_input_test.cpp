@@ -1,15 +1,15 @@
 // A message that repeats what came from outside (an argument, an environment variable)
 // shows it short, with control bytes as visible escapes: nothing reaches the user's
 // terminal as a control sequence.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pty.h>
-#include <unistd.h>
 
 #include "e2e/run_farbcode.h"
 #include "host_fixture.h"
 
 namespace {
+
+using e2e::runOnATerminal;
+using e2e::TerminalRun;
 
 struct Echo {
   std::vector<std::string> args;
@@ -50,30 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // The command line parser's own messages repeat what they refuse.
                     Echo{{"\x1b]0;x\a"}, "\\x1b]0;x\\x07"},
                     Echo{{"--frontend", "\x1b[2J"}, "\\x1b[2J"}, Echo{{kHuge}, "aaaa…"}));
-
-// A run of farbcode started by `wrapper` with standard output on a terminal (a pty);
-// `out` gets what it wrote there, `err` its messages.
-struct TerminalRun {
-  e2e::RunResult result;
-  std::string out;
-};
-
-TerminalRun runOnATerminal(std::vector<std::string> wrapper, const std::vector<std::string>& args) {
-  TerminalRun run;
-  int master = -1;
-  int slave = -1;
-  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return run;
-  wrapper.insert(wrapper.end(), {"sh", "-c", std::string("exec \"$0\" \"$@\" >") + ttyname(slave)});
-  run.result = e2e::runFarbcodeThrough(wrapper, args);
-  close(slave);
-  fcntl(master, F_SETFL, O_NONBLOCK);  // the run has ended: read what it left
-  char buffer[4096];
-  for (ssize_t n = 0; (n = read(master, buffer, sizeof buffer)) > 0;) {
-    run.out.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(master);
-  return run;
-}
 
 // The terminal frontend names the TERM it does not know.
 TEST(EchoedInput, AnUnknownTerminalTypeIsEscaped) {

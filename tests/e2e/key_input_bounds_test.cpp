@@ -48,6 +48,7 @@ TEST_F(KeyInput, WhatCannotBeAScriptIsRefusedWithStatusTwo) {
       {"a file past the limit", {"--keys-file", sparse}, "64 MiB"},
       {"100 million keys and more", {"--keys", thousandAs + "*100000 x"}, "100000000"},
       {"a repeat past 64 bits", {"--keys", "x*99999999999999999999"}, "Wiederholungen"},
+      {"a wait past the longest", {"--keys", "x wait:100000000"}, "längste Wartezeit (1000000 s)"},
   };
   for (const Refusal& r : refusals) {
     std::vector<std::string> args{"--frontend", "headless"};

@@ -204,9 +204,12 @@ TEST(FailedWrite, OfAScriptCaptureStopsTheRunBeforeTheNextOne) {
   fs::remove_all(dir);
 }
 
+// Where standard output is lost: a shell command before farbcode and the redirection
+// of its standard output.
 struct LostStandardOutput {
   const char* name;
-  const char* redirect;  // applied to farbcode's standard output
+  std::string before;
+  std::string redirect;
   const char* reason;
 };
 
@@ -214,27 +217,79 @@ void PrintTo(const LostStandardOutput& c, std::ostream* os) {
   *os << c.name;
 }
 
-class DumpTextLost : public testing::TestWithParam<LostStandardOutput> {};
+// A regular file under a file size limit of 0: each write to it fails with EFBIG.
+const std::string kAnswerFile = e2e::temporaryDirectory() + "/answer";
 
-TEST_P(DumpTextLost, IsReportedWithStatusFour) {
-  const std::vector<std::string> shell{"sh", "-c",
-                                       std::string("exec \"$0\" \"$@\" ") + GetParam().redirect};
-  for (const std::string& keys : {kEndsItself, kKeysRunOut}) {
-    const auto r =
-        runFarbcodeThrough(shell, {"--frontend", "headless", "--keys", "x " + keys, "--dump-text"});
-    EXPECT_EQ(r.status, 4) << keys << ": " << r.err;
-    EXPECT_TRUE(contains(
-        r.err, std::string("die Standardausgabe ist nicht schreibbar: ") + GetParam().reason))
-        << r.err;
-  }
+const LostStandardOutput kLostOutputs[] = {
+    {"full", "", ">/dev/full", "kein Platz"},
+    {"closed", "", ">&-", "geschlossen"},
+    {"read_only", "", "1</dev/null", "geschlossen"},
+    {"file_size_limit", "ulimit -f 0; ", ">" + kAnswerFile, "die Datei würde zu groß"},
+};
+
+// Everything farbcode prints as its answer, and the name its messages begin with.
+struct Answer {
+  const char* name;
+  std::vector<std::string> args;
+  const char* who;
+};
+
+void PrintTo(const Answer& c, std::ostream* os) {
+  *os << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, DumpTextLost,
-                         testing::Values(LostStandardOutput{"full", ">/dev/full", "kein Platz"},
-                                         LostStandardOutput{"closed", ">&-", "geschlossen"},
-                                         LostStandardOutput{"read_only", "1</dev/null",
-                                                            "geschlossen"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const Answer kAnswers[] = {
+    {"dump_text_at_the_end",
+     {"--frontend", "headless", "--keys", "x " + kEndsItself, "--dump-text"},
+     "farbcode: "},
+    {"dump_text_when_the_keys_ran_out",
+     {"--frontend", "headless", "--keys", "x " + kKeysRunOut, "--dump-text"},
+     "farbcode: "},
+    {"dialog", {"--frontend", "headless", "--dialog", "form", "--keys", "F10"}, "farbcode: "},
+    {"decode", {"decode", "rot", "rot", "rot"}, "farbcode decode: "},
+    {"encode", {"encode", "4k7"}, "farbcode encode: "},
+    {"subcommand_help", {"decode", "--help"}, "farbcode decode: "},
+    {"help", {"--help"}, "farbcode: "},
+    {"version", {"--version"}, "farbcode: "},
+};
+
+class LostAnswer : public testing::TestWithParam<std::tuple<LostStandardOutput, Answer>> {};
+
+// An answer that cannot be written, for any reason, is reported and ends with status
+// 4; standard error is a pipe, which the file size limit does not reach.
+TEST_P(LostAnswer, IsReportedWithStatusFour) {
+  const auto& [output, answer] = GetParam();
+  const std::vector<std::string> shell{"sh", "-c",
+                                       output.before + "exec \"$0\" \"$@\" " + output.redirect};
+  const auto r = e2e::runFarbcodeOnPipes(shell, answer.args);
+  EXPECT_EQ(r.status, 4) << r.err;
+  EXPECT_TRUE(contains(r.err, std::string(answer.who) +
+                                  "die Standardausgabe ist nicht schreibbar: " + output.reason))
+      << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LostAnswer,
+                         testing::Combine(testing::ValuesIn(kLostOutputs),
+                                          testing::ValuesIn(kAnswers)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+// /dev/stdout is a link to what standard output is: a pipe or a terminal is no file
+// to capture into, and the message says so.
+TEST(Capture, ToStandardOutputOnAPipeOrATerminalIsRefused) {
+  for (const std::string& capture :
+       {std::string("--screenshot=/dev/stdout"), std::string("--keys=x text:/dev/stdout")}) {
+    const auto pipe = e2e::runFarbcodeOnPipes({}, {"--frontend", "headless", capture});
+    EXPECT_EQ(pipe.status, 2) << pipe.err;
+    EXPECT_TRUE(contains(pipe.err, "'/dev/stdout' ist nicht schreibbar: eine Pipe")) << pipe.err;
+    const auto terminal = e2e::runOnATerminal({}, {"--frontend", "headless", capture});
+    EXPECT_EQ(terminal.result.status, 2) << terminal.result.err;
+    EXPECT_TRUE(contains(terminal.result.err, "'/dev/stdout' ist nicht schreibbar: ein Gerät"))
+        << terminal.result.err;
+  }
+}
 
 TEST(Capture, ThroughALinkReplacesTheFileItLeadsToAndKeepsTheLink) {
   const std::string dir = e2e::temporaryDirectory();

@@ -25,6 +25,19 @@ RunResult runFarbcodeThrough(const std::vector<std::string>& wrapper,
                              const std::vector<std::string>& args,
                              const std::string& stdinText = "");
 
+// The same with standard output and standard error on pipes (no regular files, out of
+// reach of a file size limit), read until farbcode and what it started close them.
+RunResult runFarbcodeOnPipes(const std::vector<std::string>& wrapper,
+                             const std::vector<std::string>& args);
+
+// A run of farbcode started by `wrapper` with standard output on a terminal (a pty);
+// `out` gets what it wrote there, `result.err` its messages.
+struct TerminalRun {
+  RunResult result;
+  std::string out;
+};
+TerminalRun runOnATerminal(std::vector<std::string> wrapper, const std::vector<std::string>& args);
+
 // A shell that runs farbcode (and `args`) with its standard output on a full disk.
 inline const std::vector<std::string> kOutputOnAFullDisk{"sh", "-c",
                                                          "exec \"$0\" \"$@\" >/dev/full"};

@@ -27,6 +27,9 @@ TEST(SubcommandRuns, DecodeAndEncodeSucceed) {
   EXPECT_EQ(encoded.row(1), "gelb violett schwarz braun braun");
   EXPECT_EQ(encoded.row(2), "yellow violet black brown brown");
   EXPECT_EQ(encoded.out.find('\x1b'), std::string::npos) << "no swatches into a file";
+  const auto decomposed = runFarbcode({"decode", "braun", "schwarz", "gru\xCC\x88n"});
+  EXPECT_EQ(decomposed.status, 0) << decomposed.err;
+  EXPECT_EQ(decomposed.row(2), "Ringe: braun schwarz grün  (brown black green)");
   const auto printed = runFarbcode({"decode", "472"});
   EXPECT_EQ(printed.status, 0);
   EXPECT_EQ(printed.row(2), "Keramikkondensator: 4.7 nF");
@@ -71,6 +74,10 @@ TEST(SubcommandRuns, BadInputGetsStatusTwoAndAMessage) {
       {{"encode", ""}, "kein Widerstandswert"},
       {{"encode", "4k7", "--tolerance", "3"}, "keine Farbe hat die Toleranz 3 %"},
       {{"encode", std::string(200, '4') + "\x1b[2J"}, "zu lang"},
+      {{"encode", "1,000"}, "mehrdeutig: 1 (das Komma als Dezimalkomma) oder 1000"},
+      {{"encode", "0", "--bands", "3"}, "ein Nullohm-Widerstand hat einen einzigen Ring"},
+      {{"encode", "123456789", "--tolerance", "20"}, "mit 3 Ringen nicht genau zeigen"},
+      {{"encode", "4k7", "--bands", "4", "--bands", "5"}, "--bands ist 2-mal angegeben"},
   };
   for (const Case& c : cases) {
     const auto r = runFarbcode(c.args);
@@ -146,7 +153,7 @@ TEST(SubcommandRuns, AFailedWriteIsAFailure) {
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
   const Output r = runWithStdout({"decode", "gelb", "violett", "rot", "gold"}, full, -1, {});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 4) << "the status of a lost answer";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <map>
 #include <optional>
@@ -126,8 +127,8 @@ std::size_t skipDigits(std::string_view text, std::size_t at) {
   return at;
 }
 
-// A non-negative decimal number (1, 1.5, .5, 2e3), read in the C locale: not every
-// C++ library reads a floating-point number with from_chars.
+// A non-negative decimal number (1, 1.5, .5, 2e3; infinity past a double's range), read
+// in the C locale: not every C++ library reads a floating-point number with from_chars.
 std::optional<double> decimalNumber(std::string_view text) {
   std::size_t at = skipDigits(text, 0);
   bool digits = at > 0;
@@ -147,16 +148,21 @@ std::optional<double> decimalNumber(std::string_view text) {
   std::istringstream in{std::string(text)};
   in.imbue(std::locale::classic());
   double value = 0;
-  if (!(in >> value)) return std::nullopt;  // out of range
+  if (!(in >> value)) return std::numeric_limits<double>::infinity();  // too large for a double
   return value;
 }
 
 void parseWait(std::string_view arg, KeyToken& t) {
-  const std::optional<double> number = decimalNumber(arg);
-  const double seconds = number.value_or(-1);
-  if (!(seconds >= 0) || seconds > 1e6) unknown(t.source);
+  const std::optional<double> seconds = decimalNumber(arg);
+  if (!seconds) {
+    throw ScriptError(txt::quoted(t.source) + ": die Wartezeit ist keine Zahl von Sekunden");
+  }
+  if (*seconds > kMaxWaitSeconds) {
+    throw ScriptError(txt::quoted(t.source) + ": länger als die längste Wartezeit (" +
+                      std::to_string(kMaxWaitSeconds) + " s)");
+  }
   t.kind = KeyToken::Kind::wait;
-  t.milliseconds = static_cast<std::int64_t>(std::llround(seconds * 1000));
+  t.milliseconds = static_cast<std::int64_t>(std::llround(*seconds * 1000));
 }
 
 void parseMouse(std::string_view arg, KeyToken& t) {

@@ -27,6 +27,8 @@ class ScriptError : public std::runtime_error {
 // The most steps (keys, characters of texts, waits, captures, mouse actions) a script
 // may ask for, repeats counted: a hundred times a session of a million keys.
 inline constexpr std::uint64_t kMaxScriptSteps = 100'000'000;
+// The longest wait a `wait:` asks for, in seconds.
+inline constexpr int kMaxWaitSeconds = 1'000'000;
 
 // One token as read from a script; the views point into the script's text.
 struct KeyToken {

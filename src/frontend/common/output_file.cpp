@@ -55,9 +55,15 @@ std::string reasonOf(int error) {
   }
 }
 
-std::string kindOf(mode_t mode) {
+// What `path` (links followed) is instead of a regular file. A pipe without a name in
+// the file system is one a link of /proc or /dev/stdout leads to.
+std::string kindOf(mode_t mode, const std::string& path) {
   if (S_ISDIR(mode)) return "ein Verzeichnis";
-  if (S_ISFIFO(mode)) return "eine benannte Pipe";
+  if (S_ISFIFO(mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    std::free(real);
+    return real != nullptr ? "eine benannte Pipe" : "eine Pipe";
+  }
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "ein Gerät";
   if (S_ISSOCK(mode)) return "ein Socket";
   return "keine gewöhnliche Datei";
@@ -103,17 +109,19 @@ struct Target {
 };
 
 Target existingTarget(const std::string& path, struct stat named) {
+  const bool link = S_ISLNK(named.st_mode);
+  if (link && stat(path.c_str(), &named) != 0) {
+    refuse(path, errno == ENOENT ? "der Verweis führt ins Leere" : reasonOf(errno));
+  }
+  // Before the link is resolved: a terminal or a pipe behind it has no path to resolve.
+  if (!S_ISREG(named.st_mode)) refuse(path, kindOf(named.st_mode, path));
   std::string file = path;
-  if (S_ISLNK(named.st_mode)) {
-    if (stat(path.c_str(), &named) != 0) {
-      refuse(path, errno == ENOENT ? "der Verweis führt ins Leere" : reasonOf(errno));
-    }
+  if (link) {
     char* real = realpath(path.c_str(), nullptr);
     if (real == nullptr) refuse(path, reasonOf(errno));
     file = real;
     std::free(real);
   }
-  if (!S_ISREG(named.st_mode)) refuse(path, kindOf(named.st_mode));
   if (access(file.c_str(), W_OK) != 0) refuse(path, reasonOf(errno));
   return {file, directoryOf(file), named.st_mode & 07777};
 }

@@ -186,10 +186,12 @@
         output.textContent = 'Das Programm ist noch nicht geladen.';
         return;
       }
+      // The line's length goes along: a NUL in it must not end it there.
+      const length = Module.lengthBytesUTF8(input.value);
       const answer = withStrings(
           [name, input.value],
           (namePointer, linePointer) =>
-              Module.UTF8ToString(Module._farbcode_subcommand(namePointer, linePointer)));
+              Module.UTF8ToString(Module._farbcode_subcommand(namePointer, linePointer, length)));
       const status = Module._farbcode_subcommand_status();
       output.textContent = status === 0 ? answer : `${answer}(Status ${status})`;
     });
