@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 
-#include "app/parse_errors.h"
+#include "app/parse_errors/parse_errors.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "frontend/common/script_player.h"
+#include "frontend/capture/script_player.h"
 #include "pc/machine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontend/common/output_file.h"
-#include "frontend/common/png_writer.h"
+#include "frontend/capture/png_writer.h"
 #include "icon/icon.h"
 
 int main(int argc, char** argv) {

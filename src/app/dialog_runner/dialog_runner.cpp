@@ -1,12 +1,13 @@
-#include "app/dialog_runner.h"
+#include "app/dialog_runner/dialog_runner.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/usage_error.h"
+#include "app/exit_status/usage_error.h"
+#include "display/bound_machine.h"
 #include "display/display.h"
-#include "pc/cp437.h"
-#include "pc/failure.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/failure.h"
 #include "text/quoted.h"
 #include "tstdlib/TSTDLIB.h"
 #include "tstdlib/file_select_dialog.h"

@@ -1,4 +1,4 @@
-#include "app/parse_errors.h"
+#include "app/parse_errors/parse_errors.h"
 
 #include <algorithm>
 #include <functional>

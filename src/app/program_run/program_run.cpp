@@ -1,10 +1,10 @@
-#include "app/program_run.h"
+#include "app/program_run/program_run.h"
 
 #include <iostream>
 
-#include "app/exit_status.h"
+#include "app/exit_status/exit_status.h"
 #include "frontend/common/output_file.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "pc/frontend.h"
 
 namespace app {

@@ -1,10 +1,10 @@
-#include "app/decode_command.h"
+#include "app/subcommands/decode_command.h"
 
 #include <array>
 
-#include "app/json_writer.h"
-#include "app/resistor_text.h"
-#include "app/subcommand_args.h"
+#include "app/subcommands/json_writer.h"
+#include "app/subcommands/resistor_text.h"
+#include "app/subcommands/subcommand_args.h"
 #include "codes/code_error.h"
 #include "codes/colour_code.h"
 #include "codes/component_kinds.h"

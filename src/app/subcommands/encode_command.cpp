@@ -1,10 +1,10 @@
-#include "app/encode_command.h"
+#include "app/subcommands/encode_command.h"
 
 #include <array>
 
-#include "app/json_writer.h"
-#include "app/resistor_text.h"
-#include "app/subcommand_args.h"
+#include "app/subcommands/json_writer.h"
+#include "app/subcommands/resistor_text.h"
+#include "app/subcommands/subcommand_args.h"
 #include "codes/colour_code.h"
 #include "codes/value_text.h"
 #include "text/quoted.h"

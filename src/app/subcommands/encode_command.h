@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/swatches.h"
+#include "app/subcommands/swatches.h"
 
 namespace app {
 

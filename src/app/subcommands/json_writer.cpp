@@ -1,4 +1,4 @@
-#include "app/json_writer.h"
+#include "app/subcommands/json_writer.h"
 
 #include <cstdio>
 

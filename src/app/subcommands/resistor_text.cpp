@@ -1,4 +1,4 @@
-#include "app/resistor_text.h"
+#include "app/subcommands/resistor_text.h"
 
 #include "codes/series.h"
 #include "codes/value_text.h"

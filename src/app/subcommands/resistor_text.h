@@ -3,7 +3,7 @@
 // as members of a JSON object.
 #include <string>
 
-#include "app/json_writer.h"
+#include "app/subcommands/json_writer.h"
 #include "codes/colour_code.h"
 
 namespace app {

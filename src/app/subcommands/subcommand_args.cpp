@@ -1,4 +1,4 @@
-#include "app/subcommand_args.h"
+#include "app/subcommands/subcommand_args.h"
 
 #include <algorithm>
 

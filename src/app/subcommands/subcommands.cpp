@@ -1,12 +1,12 @@
-#include "app/subcommands.h"
+#include "app/subcommands/subcommands.h"
 
 #include <iostream>
 #include <sstream>
 
-#include "app/decode_command.h"
-#include "app/encode_command.h"
-#include "app/exit_status.h"
-#include "app/subcommand_args.h"
+#include "app/subcommands/decode_command.h"
+#include "app/subcommands/encode_command.h"
+#include "app/exit_status/exit_status.h"
+#include "app/subcommands/subcommand_args.h"
 #include "codes/code_error.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/swatches.h"
+#include "app/subcommands/swatches.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/swatches.h"
+#include "app/subcommands/swatches.h"
 
 #include <unistd.h>
 

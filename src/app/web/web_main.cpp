@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/exit_status.h"
-#include "app/program_run.h"
-#include "app/subcommands.h"
+#include "app/exit_status/exit_status.h"
+#include "app/program_run/program_run.h"
+#include "app/subcommands/subcommands.h"
 #include "core/KORVAN.h"
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "frontend/web/web_frontend.h"
 #include "pc/machine.h"

@@ -1,9 +1,9 @@
 // The nine colour tables and the two 16-colour palettes of the ring screens.
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 
 #include <initializer_list>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 
 std::array<ColourEntry, 11> digitTable;
 std::array<ColourEntry, 10> multiplierTable;

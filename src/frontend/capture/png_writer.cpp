@@ -1,4 +1,4 @@
-#include "frontend/common/png_writer.h"
+#include "frontend/capture/png_writer.h"
 
 #include <png.h>
 

@@ -1,8 +1,8 @@
-#include "frontend/common/screen_capture.h"
+#include "frontend/capture/screen_capture.h"
 
 #include "frontend/common/output_file.h"
-#include "frontend/common/png_writer.h"
-#include "pc/cp437.h"
+#include "frontend/capture/png_writer.h"
+#include "pc/interface/cp437.h"
 #include "pc/scanout.h"
 
 namespace frontend {

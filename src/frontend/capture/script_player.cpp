@@ -1,6 +1,6 @@
-#include "frontend/common/script_player.h"
+#include "frontend/capture/script_player.h"
 
-#include "frontend/common/screen_capture.h"
+#include "frontend/capture/screen_capture.h"
 
 namespace frontend {
 

@@ -1,4 +1,4 @@
-#include "pc/font_file.h"
+#include "pc/font_file/font_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 
 #include <array>
 #include <unordered_map>
@@ -9,7 +9,7 @@ namespace pc {
 namespace {
 
 constexpr std::array<char32_t, 256> kUnicode = {
-#include "pc/cp437_table.inc"
+#include "pc/interface/cp437_table.inc"
 };
 
 const std::unordered_map<char32_t, std::uint8_t>& reverseTable() {

@@ -1,4 +1,4 @@
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace pc {
 

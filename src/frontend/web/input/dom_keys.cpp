@@ -1,4 +1,4 @@
-#include "frontend/web/dom_keys.h"
+#include "frontend/web/input/dom_keys.h"
 
 #include <array>
 #include <optional>

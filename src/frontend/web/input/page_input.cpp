@@ -1,4 +1,4 @@
-#include "frontend/web/page_input.h"
+#include "frontend/web/input/page_input.h"
 
 namespace frontend::web {
 
