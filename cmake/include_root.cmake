@@ -1,17 +1,22 @@
-# Every library includes headers as "folder/name.h" but sees only its own folder and
-# the folders of what it links: each target gets an include root of its own in the
-# build tree, holding a symbolic link named like its folder below src/ (core,
-# frontend/sdl) to that folder. A target's folder is the one whose CMakeLists.txt
-# declares it. Libraries expose the root to what links them, programs keep it to
-# themselves.
+# Every library includes headers as "folder/name.h" but sees only its own folder's
+# headers and those of what it links: each target gets an include root of its own in
+# the build tree, a folder named like its folder below src/ (core, frontend/sdl) with a
+# symbolic link to each header there. A target's folder is the one whose
+# CMakeLists.txt declares it; a library in a folder below it (core/tables) has a root
+# of its own, so linking the outer library does not reveal the inner one's headers.
+# Libraries expose the root to what links them, programs keep it to themselves.
 function(farbcode_include_root target)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
-  # Made afresh at each configure run; removing the link never touches the folder.
+  # Made afresh at each configure run, so that a removed header is gone; removing the
+  # links never touches what they point to.
   file(REMOVE_RECURSE ${root})
-  get_filename_component(parent ${root}/${folder} DIRECTORY)
-  file(MAKE_DIRECTORY ${parent})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  file(MAKE_DIRECTORY ${root}/${folder})
+  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.inc)
+  foreach(header ${headers})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${folder}/${header} SYMBOLIC)
+  endforeach()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     target_include_directories(${target} PRIVATE ${root})

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "pc/memory.h"
-
 namespace pc {
 
+inline constexpr std::uint16_t kMonoTextSegment = 0xB000;
+inline constexpr std::uint16_t kColourTextSegment = 0xB800;
+inline constexpr std::uint32_t kTextPageBytes = 4096;  // page n starts 4096 bytes after page n-1
+inline constexpr std::uint32_t kTextRowBytes = 160;    // 80 cells of character byte + attribute
 inline constexpr int kTextColumns = 80;
+
+class Memory;  // the machine's; a view works on it, the cell address needs none
 
 // MemoryType is Memory for a page that is written, const Memory for one that is read.
 template <class MemoryType>
