@@ -1,7 +1,7 @@
 #pragma once
-// The two control transfers that use exceptions: a numbered run-time failure that
-// a trap may catch, and the end of the program, caught in main so that every
-// frontend can restore the terminal or close its window.
+// What leaves a run by an exception: a numbered run-time failure that a trap may
+// catch; the end of the program, caught in main so that every frontend can restore
+// the terminal or close its window; scripted input that ran out; real input closed.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
