@@ -41,8 +41,7 @@ TEST(TubularFourRingScreen, FirstRingIsShownAtOnce) {
 
 TEST(TubularFourRingScreen, EachRingIsRepaintedIntoTheSketchWhenLeft) {
   // gelb, violett, orange, grün; the sketch's D only once ring D is left.
-  const auto chosen =
-      keys("Up*4 Space Up*7 Space Up*3 Space");
+  const auto chosen = keys("Up*4 Space Up*7 Space Up*3 Space");
   const ScreenRun onD(tubularFourRingScreen, chosen + keys("Up*2"));
   const ScreenRun done(tubularFourRingScreen, chosen + keys("Up*2 Space"));
   ASSERT_EQ(done.stop, Stop::returned);
@@ -296,14 +295,20 @@ struct FillCase {
 
 // Space n times, then once more with the ring at its first entry or at the next.
 FillCase leftRing(const char* name, void (*screen)(), int n, int first, int next, RingArea area) {
-  return {name,  screen, keys(repeated("Space", n + 1)), keys(repeated("Space", n) + " Up Space"),
-          first, next,   std::move(area)};
+  return {name,
+          screen,
+          keys(repeated("Space", n + 1)),
+          keys(repeated("Space", n) + " Up Space"),
+          first,
+          next,
+          std::move(area)};
 }
 // Space n times, then the ring at its first entry or one cursor up.
 FillCase currentRing(const char* name, void (*screen)(), int n, int first, int next,
                      RingArea area) {
-  return {name,  screen, keys(repeated("Space", n)), keys(repeated("Space", n) + " Up"),
-          first, next,   std::move(area)};
+  return {
+      name, screen,         keys(repeated("Space", n)), keys(repeated("Space", n) + " Up"), first,
+      next, std::move(area)};
 }
 
 // Repainting a ring replaces its whole region and changes nothing outside it: the
@@ -322,8 +327,7 @@ TEST(CapacitorRingFill, FillsTheWholeRingAndNothingElse) {
                unite(strip(394, 422), sketchBand(62, 92))),
       leftRing("four D and sketch", tubularFourRingScreen, 3, 1, 10,
                unite(strip(450, 478), sketchWideningBand())),
-      {"five T", tubularFiveRingScreen, keys("Up"), keys("Up*2"), 13, 1,
-       strip(142, 170)},
+      {"five T", tubularFiveRingScreen, keys("Up"), keys("Up*2"), 13, 1, strip(142, 170)},
       currentRing("five A", tubularFiveRingScreen, 1, 1, 2, strip(198, 226)),
       currentRing("five B", tubularFiveRingScreen, 2, 1, 2, strip(254, 282)),
       currentRing("five C", tubularFiveRingScreen, 3, 1, 2, strip(310, 338)),

@@ -68,7 +68,8 @@ TEST(StandardResistorScreen, NamesWrapAtBothEndsOfEachRing) {
 }
 
 TEST(PrecisionResistorScreen, ThreeDigitsTimesTheMultiplier) {
-  const ScreenRun s(precisionResistorScreen, keys("Up*9 Space Up*9 Space Up*9 Space Up*6 Space Down"));
+  const ScreenRun s(precisionResistorScreen,
+                    keys("Up*9 Space Up*9 Space Up*9 Space Up*6 Space Down"));
   ASSERT_EQ(s.stop, Stop::keysRanOut);
   EXPECT_EQ(s.row(1), blanks(18) + "FARBCODE PRÄZISIONSWIDERSTÄNDE (1% und 2%)");
   EXPECT_EQ(s.row(2), blanks(13) + "CrsrUp/Dn = nächste Farbe, SPACE = nächster Farbring");
@@ -90,8 +91,7 @@ TEST(PrecisionResistorScreen, MultiplierRingReachesGoldAndSilver) {
 }
 
 TEST(NtcResistorScreen, DiscTextsAndAValueBelowOneOhm) {
-  const ScreenRun s(ntcResistorScreen,
-                    keys("Up Space*2 Down Space Down"));
+  const ScreenRun s(ntcResistorScreen, keys("Up Space*2 Down Space Down"));
   ASSERT_EQ(s.stop, Stop::keysRanOut);
   EXPECT_EQ(s.row(1), blanks(27) + "FARBCODE NTC WIDERSTÄNDE");
   EXPECT_EQ(s.row(14), blanks(35) + "B   C   D   T");

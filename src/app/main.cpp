@@ -18,12 +18,12 @@
 #include "core/KORVAN.h"
 #include "display/bound_machine.h"
 #include "display/display.h"
+#include "frontend/capture/screen_capture.h"
 #include "frontend/common/key_script.h"
 #include "frontend/common/keys_file.h"
 #include "frontend/common/output_file.h"
-#include "frontend/capture/screen_capture.h"
-#include "pc/interface/failure.h"
 #include "pc/font_file/font_file.h"
+#include "pc/interface/failure.h"
 #include "text/quoted.h"
 
 namespace {

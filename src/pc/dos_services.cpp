@@ -8,7 +8,7 @@
 namespace pc {
 namespace {
 
-constexpr std::size_t kMaxDosString = 128;  // DOS reads at most this much of a path
+constexpr std::size_t kMaxDosString = 128;   // DOS reads at most this much of a path
 constexpr std::uint16_t kLogicalDrives = 3;  // A:, B: and C:
 
 std::string readAsciiz(const Memory& memory, std::uint16_t segment, std::uint16_t offset) {

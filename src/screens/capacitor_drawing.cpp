@@ -6,7 +6,8 @@
 
 void beginCapacitorScreen() {
   display::clearScreen();
-  display::setViewport(kCapacitorViewport.x1, kCapacitorViewport.y1, kCapacitorViewport.x2, kCapacitorViewport.y2);
+  display::setViewport(kCapacitorViewport.x1, kCapacitorViewport.y1, kCapacitorViewport.x2,
+                       kCapacitorViewport.y2);
 }
 
 void drawTubularSideView(std::int16_t left, std::int16_t right, std::int16_t firstBorder,

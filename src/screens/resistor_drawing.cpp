@@ -7,7 +7,8 @@
 
 void beginResistorScreen() {
   display::clearScreen();
-  display::setViewport(kResistorViewport.x1, kResistorViewport.y1, kResistorViewport.x2, kResistorViewport.y2);
+  display::setViewport(kResistorViewport.x1, kResistorViewport.y1, kResistorViewport.x2,
+                       kResistorViewport.y2);
 }
 
 void drawResistorBody(std::initializer_list<std::int16_t> borders) {

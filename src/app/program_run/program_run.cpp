@@ -4,8 +4,8 @@
 
 #include "app/exit_status/exit_status.h"
 #include "frontend/common/output_file.h"
-#include "pc/interface/failure.h"
 #include "pc/frontend.h"
+#include "pc/interface/failure.h"
 
 namespace app {
 

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/exit_status/exit_status.h"
 #include "app/subcommands/decode_command.h"
 #include "app/subcommands/encode_command.h"
-#include "app/exit_status/exit_status.h"
 #include "app/subcommands/subcommand_args.h"
 #include "codes/code_error.h"
 

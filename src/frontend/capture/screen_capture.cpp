@@ -1,7 +1,7 @@
 #include "frontend/capture/screen_capture.h"
 
-#include "frontend/common/output_file.h"
 #include "frontend/capture/png_writer.h"
+#include "frontend/common/output_file.h"
 #include "pc/interface/cp437.h"
 #include "pc/scanout.h"
 
