@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "pc/host_directory.h"
 #include "tstdlib/TSTDLIB.h"

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 
 namespace bench {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "pc/scanout.h"
 #include "scenes.h"
 

@@ -1,26 +1,22 @@
-# Every library includes headers as "folder/name.h" but sees only its own folder and
-# the folders of what it links: each target gets an include root of its own in the
-# build tree, holding a symbolic link named like its folder below src/ (core,
-# frontend/sdl) to that folder. HEADERS, for a folder several targets share, links
-# only those files of it. Libraries expose the root to what links them, programs
-# keep it to themselves.
-function(farbcode_include_root target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "HEADERS")
+# Every library includes headers as "folder/name.h" but sees only its own folder's
+# headers and those of what it links: each target gets an include root of its own in
+# the build tree, a folder named like its folder below src/ (core, frontend/sdl) with a
+# symbolic link to each header there. A target's folder is the one whose
+# CMakeLists.txt declares it; a library in a folder below it (core/tables) has a root
+# of its own, so linking the outer library does not reveal the inner one's headers.
+# Libraries expose the root to what links them, programs keep it to themselves.
+function(farbcode_include_root target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(root ${CMAKE_BINARY_DIR}/include/${target})
-  set(source ${PROJECT_SOURCE_DIR}/src/${folder})
-  # Made afresh at each configure run, so that a header taken off a list is gone;
-  # removing the links never touches what they point to.
+  # Made afresh at each configure run, so that a removed header is gone; removing the
+  # links never touches what they point to.
   file(REMOVE_RECURSE ${root})
-  if(arg_HEADERS OR "HEADERS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
-    file(MAKE_DIRECTORY ${root}/${folder})
-    foreach(header ${arg_HEADERS})
-      file(CREATE_LINK ${source}/${header} ${root}/${folder}/${header} SYMBOLIC)
-    endforeach()
-  else()
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${source} ${root}/${folder} SYMBOLIC)
-  endif()
+  file(MAKE_DIRECTORY ${root}/${folder})
+  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.inc)
+  foreach(header ${headers})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${folder}/${header} SYMBOLIC)
+  endforeach()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     target_include_directories(${target} PRIVATE ${root})
@@ -29,4 +25,17 @@ function(farbcode_include_root target folder)
   else()
     target_include_directories(${target} PUBLIC ${root})
   endif()
+endfunction()
+
+# farbcode_library(TARGET [INTERFACE]): the library of the calling folder, built from
+# every .cpp file in it (an INTERFACE library has headers only), with its include root.
+function(farbcode_library target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INTERFACE" "" "")
+  if(arg_INTERFACE)
+    add_library(${target} INTERFACE)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} STATIC ${sources})
+  endif()
+  farbcode_include_root(${target})
 endfunction()

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "pc/dos_names.h"
 #include "pc/host_directory.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "pc/font_file.h"
+#include "pc/font_file/font_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

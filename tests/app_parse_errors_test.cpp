@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 
-#include "app/option_rules.h"
-#include "app/parse_errors.h"
+#include "app/option_rules/option_rules.h"
+#include "app/parse_errors/parse_errors.h"
 
 namespace {
 

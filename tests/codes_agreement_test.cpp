@@ -21,9 +21,9 @@
 namespace {
 
 using testing_support::kCapacitorFamily;
-using testing_support::keyUp;
+using testing_support::keys;
 using testing_support::kResistorFamily;
-using testing_support::kSpace;
+using testing_support::repeated;
 using testing_support::ScreenFamily;
 using testing_support::ScreenRun;
 
@@ -162,12 +162,11 @@ std::vector<ScreenCase> screenCases() {
 // The screen after cursor up ups[i] times and space on each ring before the last,
 // and ups.back() times on the last.
 ScreenRun runWith(const ScreenCase& c, const std::vector<int>& ups) {
-  std::vector<std::string> keys;
+  std::string script;
   for (std::size_t ring = 0; ring < ups.size(); ++ring) {
-    keys.insert(keys.end(), static_cast<std::size_t>(ups[ring]), keyUp());
-    if (ring + 1 < ups.size()) keys.push_back(kSpace);
+    script += repeated("Up", ups[ring]) + (ring + 1 < ups.size() ? " Space " : "");
   }
-  return ScreenRun(c.screen, keys, c.family);
+  return ScreenRun(c.screen, keys(script), c.family);
 }
 
 // The table entry a ring row names: "Ring B : Farbe = gelb      Wert = ..." gives

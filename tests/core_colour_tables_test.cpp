@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/KORVAN.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "core/KORVAN.h"
 #include "program_run.h"
+#include "typed_keys.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(TitleScreen, EachFillPointHasItsColour) {
 TEST(TitleScreen, AnyKeyEndsItInTextMode) {
   ProgramRun run;
   initColourTables();
-  run.type({pc::extendedKey(59)});  // F1
+  run.type(testing_support::keys("F1"));
   EXPECT_EQ(run.run(titleScreen), Stop::returned);
   EXPECT_EQ(run.machine.vga.mode->number, 0);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 
 class DrawingTest : public testing::Test {

@@ -13,7 +13,7 @@
 #include "display/ellipse.h"
 #include "display/raster.h"
 #include "display_draw_fixture.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace {
 

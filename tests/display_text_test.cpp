@@ -2,9 +2,11 @@
 // emulated text memory and pixel plane.
 #include <gtest/gtest.h>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "pc/scanout.h"
+#include "typed_keys.h"
 
 namespace {
 
@@ -149,12 +151,12 @@ TEST_F(DisplayText, LoadsSixteenPackedColoursFromAPosition) {
 }
 
 TEST_F(DisplayText, KeysAndWaits) {
-  machine.keyboard.push(std::string{'\0', 72});
+  machine.keyboard.push(testing_support::key("Up"));
   machine.keyboard.push("y");
   EXPECT_EQ(display::readCharWait(), '\0');
   EXPECT_EQ(display::readCharWait(), 'H');  // the key number of cursor up comes second
   EXPECT_EQ(display::readKeyNoWait(), "y");
-  machine.keyboard.push(std::string{'\0', 59});
+  machine.keyboard.push(testing_support::key("F1"));
   machine.keyboard.push("n");
   EXPECT_EQ(display::readCharWait(), '\0');
   EXPECT_EQ(display::readKeyWait(), "n");  // a whole-key read drops the half-read F1

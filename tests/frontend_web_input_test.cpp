@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/key_codes.h"
-#include "frontend/web/dom_keys.h"
-#include "frontend/web/page_input.h"
+#include "frontend/web/input/dom_keys.h"
+#include "frontend/web/input/page_input.h"
 
 namespace {
 
@@ -13,6 +13,8 @@ using frontend::web::DomKeyEvent;
 using frontend::web::PageEvent;
 using frontend::web::PageInput;
 using frontend::web::translateDomKey;
+using frontend_test::altLetter;
+using namespace pc::bios;
 using frontend_test::ch;
 using frontend_test::ext;
 using Keys = frontend_test::KeyCodes;
@@ -38,44 +40,44 @@ DomKeyEvent eventOf(const KeyCase& c) {
 
 TEST(WebKeys, KeydownEventsBecomeDosKeyCodes) {
   const KeyCase cases[] = {
-      {"up", "ArrowUp", "ArrowUp", none, {ext(72)}},
-      {"down", "ArrowDown", "ArrowDown", none, {ext(80)}},
-      {"left", "ArrowLeft", "ArrowLeft", none, {ext(75)}},
-      {"right", "ArrowRight", "ArrowRight", none, {ext(77)}},
-      {"home", "Home", "Home", none, {ext(71)}},
-      {"end", "End", "End", none, {ext(79)}},
-      {"pgup", "PageUp", "PageUp", none, {ext(73)}},
-      {"pgdn", "PageDown", "PageDown", none, {ext(81)}},
-      {"ins", "Insert", "Insert", none, {ext(82)}},
-      {"del", "Delete", "Delete", none, {ext(83)}},
-      {"f1", "F1", "F1", none, {ext(59)}},
-      {"f10", "F10", "F10", none, {ext(68)}},
-      {"f11", "F11", "F11", none, {ext(133)}},
-      {"f12", "F12", "F12", none, {ext(134)}},
-      {"ctrl+left", "ArrowLeft", "ArrowLeft", ctrl, {ext(115)}},
-      {"ctrl+right", "ArrowRight", "ArrowRight", ctrl, {ext(116)}},
-      {"ctrl+home", "Home", "Home", ctrl, {ext(119)}},
-      {"ctrl+end", "End", "End", ctrl, {ext(117)}},
-      {"ctrl+pgup", "PageUp", "PageUp", ctrl, {ext(132)}},
-      {"ctrl+pgdn", "PageDown", "PageDown", ctrl, {ext(118)}},
-      {"enter", "Enter", "Enter", none, {ch(13)}},
-      {"keypad enter", "Enter", "NumpadEnter", none, {ch(13)}},
-      {"esc", "Escape", "Escape", none, {ch(27)}},
-      {"backspace", "Backspace", "Backspace", none, {ch(8)}},
-      {"tab", "Tab", "Tab", none, {ch(9)}},
-      {"shift+tab", "Tab", "Tab", shift, {ext(15)}},
+      {"up", "ArrowUp", "ArrowUp", none, {ext(kUp)}},
+      {"down", "ArrowDown", "ArrowDown", none, {ext(kDown)}},
+      {"left", "ArrowLeft", "ArrowLeft", none, {ext(kLeft)}},
+      {"right", "ArrowRight", "ArrowRight", none, {ext(kRight)}},
+      {"home", "Home", "Home", none, {ext(kHome)}},
+      {"end", "End", "End", none, {ext(kEnd)}},
+      {"pgup", "PageUp", "PageUp", none, {ext(kPgUp)}},
+      {"pgdn", "PageDown", "PageDown", none, {ext(kPgDn)}},
+      {"ins", "Insert", "Insert", none, {ext(kIns)}},
+      {"del", "Delete", "Delete", none, {ext(kDel)}},
+      {"f1", "F1", "F1", none, {ext(kF1)}},
+      {"f10", "F10", "F10", none, {ext(functionKeyScan(10))}},
+      {"f11", "F11", "F11", none, {ext(kF11)}},
+      {"f12", "F12", "F12", none, {ext(kF12)}},
+      {"ctrl+left", "ArrowLeft", "ArrowLeft", ctrl, {ext(kCtrlLeft)}},
+      {"ctrl+right", "ArrowRight", "ArrowRight", ctrl, {ext(kCtrlRight)}},
+      {"ctrl+home", "Home", "Home", ctrl, {ext(kCtrlHome)}},
+      {"ctrl+end", "End", "End", ctrl, {ext(kCtrlEnd)}},
+      {"ctrl+pgup", "PageUp", "PageUp", ctrl, {ext(kCtrlPgUp)}},
+      {"ctrl+pgdn", "PageDown", "PageDown", ctrl, {ext(kCtrlPgDn)}},
+      {"enter", "Enter", "Enter", none, {ch(kEnter)}},
+      {"keypad enter", "Enter", "NumpadEnter", none, {ch(kEnter)}},
+      {"esc", "Escape", "Escape", none, {ch(kEsc)}},
+      {"backspace", "Backspace", "Backspace", none, {ch(kBackspace)}},
+      {"tab", "Tab", "Tab", none, {ch(kTab)}},
+      {"shift+tab", "Tab", "Tab", shift, {ext(kShiftTab)}},
       {"ctrl+a", "a", "KeyA", ctrl, {ch(1)}},
       {"ctrl+shift+t", "T", "KeyT", ctrl | shift, {ch(20)}},
       {"ctrl+y on a German layout (the key where US has z)", "y", "KeyZ", ctrl, {ch(25)}},
       {"ctrl with a digit types nothing", "1", "Digit1", ctrl, {}},
-      {"alt+x by its place", "x", "KeyX", alt, {ext(45)}},
-      {"alt+z on a German layout is the key where US has y", "z", "KeyY", alt, {ext(21)}},
+      {"alt+x by its place", "x", "KeyX", alt, {altLetter('x')}},
+      {"alt+z on a German layout is the key where US has y", "z", "KeyY", alt, {altLetter('y')}},
       {"a letter", "a", "KeyA", none, {"a"}},
       {"a capital", "A", "KeyA", shift, {"A"}},
       {"space", " ", "Space", none, {" "}},
       {"keypad 8 with num lock: the digit", "8", "Numpad8", none, {"8"}},
-      {"keypad 8 without num lock is up", "ArrowUp", "Numpad8", none, {ext(72)}},
-      {"keypad point without num lock is del", "Delete", "NumpadDecimal", none, {ext(83)}},
+      {"keypad 8 without num lock is up", "ArrowUp", "Numpad8", none, {ext(kUp)}},
+      {"keypad point without num lock is del", "Delete", "NumpadDecimal", none, {ext(kDel)}},
       {"altgr+q on a German layout types @", "@", "KeyQ", altGraph, {"@"}},
       {"altgr reported as ctrl+alt types @ too", "@", "KeyQ", ctrl | alt | altGraph, {"@"}},
       {"ä", "ä", "Quote", none, {ch(132)}},

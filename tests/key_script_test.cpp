@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "frontend/common/script_player.h"
+#include "frontend/capture/script_player.h"
 #include "pc/machine.h"
 
 namespace {
@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScriptCase{"Up Down Left Right", ext(72) + ext(80) + ext(75) + ext(77)},
                     ScriptCase{"Esc Enter Space Tab Backspace", "\x1b|\r| |\t|\b|"},
                     ScriptCase{"F1 F10 AltX CtrlPgUp", ext(59) + ext(68) + ext(45) + ext(132)},
+                    ScriptCase{"Home End PgUp PgDn Ins Del",
+                               ext(71) + ext(79) + ext(73) + ext(81) + ext(82) + ext(83)},
+                    ScriptCase{"CtrlLeft CtrlRight CtrlHome CtrlEnd CtrlPgDn",
+                               ext(115) + ext(116) + ext(119) + ext(117) + ext(118)},
                     ScriptCase{"Ctrl+A Ctrl+Z", "\x01|\x1a|"},
                     ScriptCase{"Up*3", ext(72) + ext(72) + ext(72)},
                     ScriptCase{"y N ; *", "y|N|;|*|"}, ScriptCase{"**2", "*|*|"},

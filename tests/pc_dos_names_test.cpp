@@ -2,8 +2,8 @@
 // characters, and the wildcard match of find-first.
 #include <gtest/gtest.h>
 
-#include "pc/cp437.h"
 #include "pc/dos_names.h"
+#include "pc/interface/cp437.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "host_fixture.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "tstdlib/dos_calls.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "host_fixture.h"
 #include "pc/font.h"
-#include "pc/font_file.h"
+#include "pc/font_file/font_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // mouse vector and driver.
 #include <gtest/gtest.h>
 
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "pc/machine.h"
 
 namespace {

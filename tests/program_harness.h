@@ -4,6 +4,7 @@
 // tables, the toolkit and its mouse, the window library with its trap, the menu
 // settings, no display modes probed), so that no test sees what an earlier one left.
 #include "core/KORVAN.h"
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "pc/machine.h"
 #include "tpullmnu/TPULLMNU.h"

@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "display/display.h"
-#include "pc/cp437.h"
-#include "pc/failure.h"
-#include "pc/keyboard.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/failure.h"
 #include "pc/machine.h"
 #include "pc/scanout.h"
 #include "program_harness.h"
 
 namespace testing_support {
-
-inline std::string keyUp() {
-  return pc::extendedKey(72);
-}
-inline std::string keyDown() {
-  return pc::extendedKey(80);
-}
-inline const std::string kSpace = " ";
-inline const std::string kEsc = "\x1b";
 
 // How a run stopped.
 enum class Stop { returned, programEnded, keysRanOut };

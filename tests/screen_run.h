@@ -3,24 +3,25 @@
 // the main loop runs it, with helpers for the keys typed and the rows read.
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/KORVAN.h"
 #include "program_run.h"
+#include "screens/screen_drawings.h"
+#include "typed_keys.h"
 
 namespace testing_support {
 
 // Screen pixel = viewport point + the corner of the family's viewport.
 struct ScreenFamily {
   std::size_t palette;
-  int viewportX, viewportY;
-  int viewportWidth, viewportHeight;  // largest viewport coordinates
+  ScreenViewport viewport;
+  int viewportWidth() const { return viewport.x2 - viewport.x1; }  // largest x in it
+  int viewportHeight() const { return viewport.y2 - viewport.y1; }
 };
-inline constexpr ScreenFamily kResistorFamily = {resistorPalette, 90, 50, 450, 150};
-inline constexpr ScreenFamily kCapacitorFamily = {capacitorPalette, 30, 50, 550, 150};
+inline constexpr ScreenFamily kResistorFamily = {resistorPalette, kResistorViewport};
+inline constexpr ScreenFamily kCapacitorFamily = {capacitorPalette, kCapacitorViewport};
 
 struct ScreenRun : ProgramRun {
   ScreenRun(void (*screen)(), const std::vector<std::string>& keys, ScreenFamily family)
@@ -32,7 +33,7 @@ struct ScreenRun : ProgramRun {
     stop = run(screen);
   }
   int viewportPixel(int x, int y) const {
-    return pixel(x + family.viewportX, y + family.viewportY);
+    return pixel(x + family.viewport.x1, y + family.viewport.y1);
   }
   // Row r from column c on (both 1-based), counting characters, not UTF-8 bytes.
   std::string from(int r, int c) const {
@@ -61,8 +62,8 @@ struct RingArea {
 inline int wrongFillPixels(const ScreenRun& before, const ScreenRun& after, const RingArea& area,
                            int firstColour, int nextColour) {
   int wrong = 0;
-  for (int y = 0; y <= before.family.viewportHeight; ++y) {
-    for (int x = 0; x <= before.family.viewportWidth; ++x) {
+  for (int y = 0; y <= before.family.viewportHeight(); ++y) {
+    for (int x = 0; x <= before.family.viewportWidth(); ++x) {
       const int was = before.viewportPixel(x, y), is = after.viewportPixel(x, y);
       if (area.filled(x, y) && was != 15) {
         wrong += (was != firstColour || is != nextColour) ? 1 : 0;
@@ -82,13 +83,6 @@ struct CapacitorScreenRun : ScreenRun {
   CapacitorScreenRun(void (*screen)(), const std::vector<std::string>& keys)
       : ScreenRun(screen, keys, kCapacitorFamily) {}
 };
-
-// Keys as runs of one key: {{keyUp(), 4}, {kSpace, 1}} types cursor up four times, then space.
-inline std::vector<std::string> keys(std::initializer_list<std::pair<std::string, int>> runs) {
-  std::vector<std::string> out;
-  for (const auto& [key, count] : runs) out.insert(out.end(), static_cast<std::size_t>(count), key);
-  return out;
-}
 
 inline std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');

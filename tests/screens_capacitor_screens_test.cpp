@@ -16,19 +16,14 @@
 namespace {
 
 using testing_support::blanks;
-using testing_support::keyDown;
 using testing_support::keys;
-using testing_support::keyUp;
-using testing_support::kSpace;
+using testing_support::repeated;
 using testing_support::RingArea;
 using testing_support::Stop;
 
 using ScreenRun = testing_support::CapacitorScreenRun;
 
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using testing_support::operator+;
 
 TEST(TubularFourRingScreen, FirstRingIsShownAtOnce) {
   const ScreenRun s(tubularFourRingScreen, {});
@@ -46,10 +41,9 @@ TEST(TubularFourRingScreen, FirstRingIsShownAtOnce) {
 
 TEST(TubularFourRingScreen, EachRingIsRepaintedIntoTheSketchWhenLeft) {
   // gelb, violett, orange, grün; the sketch's D only once ring D is left.
-  const auto chosen =
-      keys({{keyUp(), 4}, {kSpace, 1}, {keyUp(), 7}, {kSpace, 1}, {keyUp(), 3}, {kSpace, 1}});
-  const ScreenRun onD(tubularFourRingScreen, chosen + keys({{keyUp(), 2}}));
-  const ScreenRun done(tubularFourRingScreen, chosen + keys({{keyUp(), 2}, {kSpace, 1}}));
+  const auto chosen = keys("Up*4 Space Up*7 Space Up*3 Space");
+  const ScreenRun onD(tubularFourRingScreen, chosen + keys("Up*2"));
+  const ScreenRun done(tubularFourRingScreen, chosen + keys("Up*2 Space"));
   ASSERT_EQ(done.stop, Stop::returned);
   const std::pair<FillPoint, int> sketch[] = {{{30, 75}, 5}, {{33, 75}, 8}, {{63, 75}, 4}};
   for (const auto& [p, colour] : sketch) {
@@ -69,7 +63,7 @@ TEST(TubularFourRingScreen, EachRingIsRepaintedIntoTheSketchWhenLeft) {
 
 // At 10 pF or less ring D shows the partner entry's tolerance in pF.
 TEST(CapToleranceRing, AbsoluteFormBelowElevenPicofarad) {
-  const auto tenPicofarad = keys({{keyUp(), 1}, {kSpace, 2}, {kSpace, 1}});  // 10 x 1
+  const auto tenPicofarad = keys("Up Space*3");  // 10 x 1
   struct Case {
     int ups;
     const char* shown;  // from column 32
@@ -80,13 +74,13 @@ TEST(CapToleranceRing, AbsoluteFormBelowElevenPicofarad) {
       {4, "braun          Toleranz = +/-0.10 pF"}, {5, "schwarz        Toleranz = +/-2.00 pF"},
   };
   for (void (*screen)() : {tubularFourRingScreen, tubularFiveRingScreen}) {
-    const auto toRingD = screen == tubularFiveRingScreen ? keys({{kSpace, 1}}) : keys({});
+    const auto toRingD = screen == tubularFiveRingScreen ? keys("Space") : keys("");
     for (const Case& c : cases) {
-      const ScreenRun s(screen, toRingD + tenPicofarad + keys({{keyUp(), c.ups}}));
+      const ScreenRun s(screen, toRingD + tenPicofarad + keys(repeated("Up", c.ups)));
       EXPECT_EQ(s.from(24, 32), c.shown) << c.ups << " up";
     }
   }
-  const ScreenRun five(fiveColourScreen, keys({{kSpace, 3}, {keyUp(), 3}}));  // 0 pF, "rot"
+  const ScreenRun five(fiveColourScreen, keys("Space*3 Up*3"));  // 0 pF, "rot"
   EXPECT_EQ(five.from(24, 32), "rot            Toleranz = +/-0.25 pF");
 }
 
@@ -112,11 +106,11 @@ TEST(TubularFiveRingScreen, SplitLineComesAndGoesWithTheBordersIntact) {
   };
   const Case cases[] = {
       {"entry 1", {}, 4, 8, true, "  100"},
-      {"entry 13 below entry 1", keys({{keyDown(), 1}}), 4, 4, true, "-1500"},
-      {"entry 2 after entry 1", keys({{keyUp(), 1}}), 13, 13, false, "   33"},
-      {"entry 12 after entry 13", keys({{keyDown(), 2}}), 8, 8, false, " -750"},
-      {"entry 13 after entry 12", keys({{keyUp(), 12}}), 4, 4, true, "-1500"},
-      {"entry 1 after entry 13", keys({{keyUp(), 13}}), 4, 8, true, "  100"},
+      {"entry 13 below entry 1", keys("Down"), 4, 4, true, "-1500"},
+      {"entry 2 after entry 1", keys("Up"), 13, 13, false, "   33"},
+      {"entry 12 after entry 13", keys("Down*2"), 8, 8, false, " -750"},
+      {"entry 13 after entry 12", keys("Up*12"), 4, 4, true, "-1500"},
+      {"entry 1 after entry 13", keys("Up*13"), 4, 8, true, "  100"},
   };
   for (const Case& c : cases) {
     const ScreenRun s(tubularFiveRingScreen, c.keys);
@@ -139,7 +133,7 @@ TEST(TubularFiveRingScreen, SplitLineComesAndGoesWithTheBordersIntact) {
 }
 
 TEST(FiveColourScreen, VoltageRingShowsFolieOrVoltsWithoutRemains) {
-  const auto toRingU = keys({{kSpace, 4}});
+  const auto toRingU = keys("Space*4");
   struct Case {
     int ups;
     const char* shown;  // row 26 from column 32
@@ -150,35 +144,29 @@ TEST(FiveColourScreen, VoltageRingShowsFolieOrVoltsWithoutRemains) {
       {4, "weiß           Spannung = Folie"},
   };
   for (const Case& c : cases) {
-    const ScreenRun s(fiveColourScreen, toRingU + keys({{keyUp(), c.ups}}));
+    const ScreenRun s(fiveColourScreen, toRingU + keys(repeated("Up", c.ups)));
     EXPECT_EQ(s.from(26, 32), c.shown) << c.ups << " up";
     EXPECT_EQ(s.row(28), blanks(19) + "Kapazität =      0.00   pF")
         << "row 28 keeps the capacitance";
   }
-  const ScreenRun down(fiveColourScreen, toRingU + keys({{keyDown(), 1}}));
+  const ScreenRun down(fiveColourScreen, toRingU + keys("Down"));
   EXPECT_EQ(down.from(26, 32), "blau           Spannung = 630   V");
 }
 
 TEST(FiveColourScreen, TextsAndFourToleranceColours) {
-  const ScreenRun s(fiveColourScreen, keys({{kSpace, 3}}));
+  const ScreenRun s(fiveColourScreen, keys("Space*3"));
   EXPECT_EQ(s.row(1), blanks(20) + "FARBCODE KONDENSATOREN / FÜNF FARBEN");
   EXPECT_EQ(s.row(14), blanks(25) + "A     B    C    D     U");
   EXPECT_EQ(s.row(26), blanks(14) + "Ring U : Farbe =");
   EXPECT_EQ(s.row(28), blanks(19) + "Kapazität =      0.00   pF");
-  const ScreenRun down(fiveColourScreen, keys({{kSpace, 3}, {keyDown(), 1}}));
+  const ScreenRun down(fiveColourScreen, keys("Space*3 Down"));
   EXPECT_EQ(down.from(24, 32).substr(0, 7), "rot    ");
-  const ScreenRun around(fiveColourScreen, keys({{kSpace, 3}, {keyUp(), 4}}));
+  const ScreenRun around(fiveColourScreen, keys("Space*3 Up*4"));
   EXPECT_EQ(around.from(24, 32).substr(0, 7), "schwarz");
 }
 
 TEST(TantalumScreen, TextsAndTheDotAsMultiplier) {
-  const ScreenRun s(tantalumScreen, keys({{keyUp(), 4},
-                                          {kSpace, 1},
-                                          {keyUp(), 7},
-                                          {kSpace, 1},
-                                          {keyUp(), 1},
-                                          {kSpace, 1},
-                                          {keyUp(), 1}}));
+  const ScreenRun s(tantalumScreen, keys("Up*4 Space Up*7 Space Up Space Up"));
   ASSERT_EQ(s.stop, Stop::keysRanOut);
   EXPECT_EQ(s.row(1), blanks(24) + "FARBCODE TANTALKONDENSATOREN");
   EXPECT_EQ(s.row(10), blanks(19) + "+");
@@ -201,12 +189,12 @@ TEST(TantalumScreen, VoltageBandSplitsAndJoinsWithoutTouchingTheStub) {
   };
   const Case cases[] = {
       {"entry 1", {}, 10, 10, false},
-      {"entry 7 below entry 1", keys({{keyDown(), 1}}), 8, 2, true},
-      {"entry 1 after entry 7", keys({{keyDown(), 1}, {keyUp(), 1}}), 10, 10, false},
-      {"entry 6 after entry 7", keys({{keyDown(), 2}}), 9, 9, false},
+      {"entry 7 below entry 1", keys("Down"), 8, 2, true},
+      {"entry 1 after entry 7", keys("Down Up"), 10, 10, false},
+      {"entry 6 after entry 7", keys("Down*2"), 9, 9, false},
   };
   for (const Case& c : cases) {
-    const ScreenRun s(tantalumScreen, keys({{kSpace, 3}}) + c.keys);
+    const ScreenRun s(tantalumScreen, keys("Space*3") + c.keys);
     int wrong = 0;
     for (int x = 193; x <= 209; ++x) {
       wrong += s.viewportPixel(x, 75) != (c.splitLine ? 15 : c.upper);
@@ -307,14 +295,20 @@ struct FillCase {
 
 // Space n times, then once more with the ring at its first entry or at the next.
 FillCase leftRing(const char* name, void (*screen)(), int n, int first, int next, RingArea area) {
-  return {name,  screen, keys({{kSpace, n + 1}}), keys({{kSpace, n}, {keyUp(), 1}, {kSpace, 1}}),
-          first, next,   std::move(area)};
+  return {name,
+          screen,
+          keys(repeated("Space", n + 1)),
+          keys(repeated("Space", n) + " Up Space"),
+          first,
+          next,
+          std::move(area)};
 }
 // Space n times, then the ring at its first entry or one cursor up.
 FillCase currentRing(const char* name, void (*screen)(), int n, int first, int next,
                      RingArea area) {
-  return {name,  screen, keys({{kSpace, n}}), keys({{kSpace, n}, {keyUp(), 1}}),
-          first, next,   std::move(area)};
+  return {
+      name, screen,         keys(repeated("Space", n)), keys(repeated("Space", n) + " Up"), first,
+      next, std::move(area)};
 }
 
 // Repainting a ring replaces its whole region and changes nothing outside it: the
@@ -333,8 +327,7 @@ TEST(CapacitorRingFill, FillsTheWholeRingAndNothingElse) {
                unite(strip(394, 422), sketchBand(62, 92))),
       leftRing("four D and sketch", tubularFourRingScreen, 3, 1, 10,
                unite(strip(450, 478), sketchWideningBand())),
-      {"five T", tubularFiveRingScreen, keys({{keyUp(), 1}}), keys({{keyUp(), 2}}), 13, 1,
-       strip(142, 170)},
+      {"five T", tubularFiveRingScreen, keys("Up"), keys("Up*2"), 13, 1, strip(142, 170)},
       currentRing("five A", tubularFiveRingScreen, 1, 1, 2, strip(198, 226)),
       currentRing("five B", tubularFiveRingScreen, 2, 1, 2, strip(254, 282)),
       currentRing("five C", tubularFiveRingScreen, 3, 1, 2, strip(310, 338)),

@@ -10,10 +10,8 @@
 namespace {
 
 using testing_support::blanks;
-using testing_support::keyDown;
 using testing_support::keys;
-using testing_support::keyUp;
-using testing_support::kSpace;
+using testing_support::repeated;
 using testing_support::RingArea;
 using testing_support::Stop;
 
@@ -33,14 +31,7 @@ TEST(StandardResistorScreen, FirstRingIsShownAtOnce) {
 }
 
 TEST(StandardResistorScreen, ShowsAllFourRingsWhenItReturns) {
-  const ScreenRun s(standardResistorScreen, keys({{keyUp(), 4},
-                                                  {kSpace, 1},
-                                                  {keyUp(), 7},
-                                                  {kSpace, 1},
-                                                  {keyUp(), 2},
-                                                  {kSpace, 1},
-                                                  {keyDown(), 1},
-                                                  {kSpace, 1}}));
+  const ScreenRun s(standardResistorScreen, keys("Up*4 Space Up*7 Space Up*2 Space Down Space"));
   ASSERT_EQ(s.stop, Stop::returned);
   EXPECT_EQ(s.row(18), blanks(14) + "Ring B : Farbe = gelb           Wert = 4 (*10)");
   EXPECT_EQ(s.row(20), blanks(14) + "Ring C : Farbe = violett        Wert = 7 (*1)");
@@ -60,14 +51,14 @@ TEST(StandardResistorScreen, NamesWrapAtBothEndsOfEachRing) {
     const char* colourName;
   };
   const Case cases[] = {
-      {"B down from schwarz", keys({{keyDown(), 1}}), 18, "weiß"},
-      {"B up from weiß", keys({{keyDown(), 1}, {keyUp(), 1}}), 18, "schwarz"},
-      {"D down from schwarz", keys({{kSpace, 2}, {keyDown(), 1}}), 22, "blau"},
-      {"D up from blau", keys({{kSpace, 2}, {keyUp(), 7}}), 22, "schwarz"},
-      {"T starts at gold", keys({{kSpace, 3}}), 24, "gold"},
-      {"T down from gold", keys({{kSpace, 3}, {keyDown(), 1}}), 24, "keine"},
-      {"T up from keine", keys({{kSpace, 3}, {keyUp(), 3}}), 24, "gold"},
-      {"H and P", keys({{"H", 3}, {"P", 1}}), 18, "rot"},
+      {"B down from schwarz", keys("Down"), 18, "weiß"},
+      {"B up from weiß", keys("Down Up"), 18, "schwarz"},
+      {"D down from schwarz", keys("Space*2 Down"), 22, "blau"},
+      {"D up from blau", keys("Space*2 Up*7"), 22, "schwarz"},
+      {"T starts at gold", keys("Space*3"), 24, "gold"},
+      {"T down from gold", keys("Space*3 Down"), 24, "keine"},
+      {"T up from keine", keys("Space*3 Up*3"), 24, "gold"},
+      {"H and P", keys("H*3 P"), 18, "rot"},
   };
   for (const Case& c : cases) {
     const ScreenRun s(standardResistorScreen, c.keys);
@@ -77,15 +68,8 @@ TEST(StandardResistorScreen, NamesWrapAtBothEndsOfEachRing) {
 }
 
 TEST(PrecisionResistorScreen, ThreeDigitsTimesTheMultiplier) {
-  const ScreenRun s(precisionResistorScreen, keys({{keyUp(), 9},
-                                                   {kSpace, 1},
-                                                   {keyUp(), 9},
-                                                   {kSpace, 1},
-                                                   {keyUp(), 9},
-                                                   {kSpace, 1},
-                                                   {keyUp(), 6},
-                                                   {kSpace, 1},
-                                                   {keyDown(), 1}}));
+  const ScreenRun s(precisionResistorScreen,
+                    keys("Up*9 Space Up*9 Space Up*9 Space Up*6 Space Down"));
   ASSERT_EQ(s.stop, Stop::keysRanOut);
   EXPECT_EQ(s.row(1), blanks(18) + "FARBCODE PRÄZISIONSWIDERSTÄNDE (1% und 2%)");
   EXPECT_EQ(s.row(2), blanks(13) + "CrsrUp/Dn = nächste Farbe, SPACE = nächster Farbring");
@@ -100,15 +84,14 @@ TEST(PrecisionResistorScreen, ThreeDigitsTimesTheMultiplier) {
 }
 
 TEST(PrecisionResistorScreen, MultiplierRingReachesGoldAndSilver) {
-  const ScreenRun down(precisionResistorScreen, keys({{kSpace, 3}, {keyDown(), 1}}));
+  const ScreenRun down(precisionResistorScreen, keys("Space*3 Down"));
   EXPECT_EQ(down.row(22).substr(31), "silber         Multiplikator = 0.01");
-  const ScreenRun up(precisionResistorScreen, keys({{kSpace, 3}, {keyUp(), 9}}));
+  const ScreenRun up(precisionResistorScreen, keys("Space*3 Up*9"));
   EXPECT_EQ(up.row(22).substr(31), "schwarz        Multiplikator = 1");
 }
 
 TEST(NtcResistorScreen, DiscTextsAndAValueBelowOneOhm) {
-  const ScreenRun s(ntcResistorScreen,
-                    keys({{keyUp(), 1}, {kSpace, 2}, {keyDown(), 1}, {kSpace, 1}, {keyDown(), 1}}));
+  const ScreenRun s(ntcResistorScreen, keys("Up Space*2 Down Space Down"));
   ASSERT_EQ(s.stop, Stop::keysRanOut);
   EXPECT_EQ(s.row(1), blanks(27) + "FARBCODE NTC WIDERSTÄNDE");
   EXPECT_EQ(s.row(14), blanks(35) + "B   C   D   T");
@@ -159,20 +142,14 @@ TEST(RingFill, FillsTheWholeRingAndNothingElse) {
       {"ntc T (right cap)", ntcResistorScreen, 3, 2, 3, band(270, 300)},
   };
   for (const FillCase& c : cases) {
-    const ScreenRun before(c.screen, keys({{kSpace, c.ringsBefore}}));
-    const ScreenRun after(c.screen, keys({{kSpace, c.ringsBefore}, {keyUp(), 1}}));
+    const ScreenRun before(c.screen, keys(repeated("Space", c.ringsBefore)));
+    const ScreenRun after(c.screen, keys(repeated("Space", c.ringsBefore) + " Up"));
     EXPECT_EQ(wrongFillPixels(before, after, c.area, c.firstColour, c.nextColour), 0) << c.name;
   }
 }
 
 TEST(NtcResistorScreen, LeftCapStaysBlack) {
-  const ScreenRun s(ntcResistorScreen, keys({{keyUp(), 3},
-                                             {kSpace, 1},
-                                             {keyUp(), 3},
-                                             {kSpace, 1},
-                                             {keyUp(), 3},
-                                             {kSpace, 1},
-                                             {keyUp(), 3}}));
+  const ScreenRun s(ntcResistorScreen, keys("Up*3 Space Up*3 Space Up*3 Space Up*3"));
   const RingArea leftCap = band(150, 180);
   int coloured = 0;
   for (int y = 0; y <= 150; ++y) {

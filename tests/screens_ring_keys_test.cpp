@@ -3,11 +3,12 @@
 
 #include "program_run.h"
 #include "screens/ring_loop.h"
+#include "typed_keys.h"
 
 namespace {
 
-using testing_support::keyDown;
-using testing_support::keyUp;
+using testing_support::key;
+using testing_support::keys;
 using testing_support::ProgramRun;
 using testing_support::Stop;
 
@@ -21,8 +22,9 @@ struct KeyCase {
 // The last character of the key's code decides, not the key.
 TEST(ReadRingKey, StepsByTheLastCharacterOfTheKey) {
   const KeyCase cases[] = {
-      {"cursor up", keyUp(), 1, 72}, {"cursor down", keyDown(), -1, 80}, {"space", " ", 0, ' '},
-      {"capital H", "H", 1, 72},     {"capital P", "P", -1, 80},
+      {"cursor up", key("Up"), 1, 'H'}, {"cursor down", key("Down"), -1, 'P'},
+      {"space", key("Space"), 0, ' '},  {"capital H", key("H"), 1, 'H'},
+      {"capital P", key("P"), -1, 'P'},
   };
   for (const KeyCase& c : cases) {
     ProgramRun run;
@@ -37,13 +39,12 @@ TEST(ReadRingKey, StepsByTheLastCharacterOfTheKey) {
 
 TEST(ReadRingKey, IgnoresEveryOtherKey) {
   ProgramRun run;
-  run.type({"h", "p", "\r", "a", pc::extendedKey(59), pc::extendedKey(75), pc::extendedKey(77),
-            keyDown()});
+  run.type(keys("h p Enter a F1 Left Right Down"));
   std::int16_t entry = 3;
   char lastKey = 0;
   ASSERT_EQ(run.run([&] { readRingKey(lastKey, entry); }), Stop::returned);
   EXPECT_EQ(entry, 2);
-  EXPECT_EQ(lastKey, 80);
+  EXPECT_EQ(lastKey, 'P');
   EXPECT_TRUE(run.machine.keyboard.empty());
 }
 
@@ -51,7 +52,7 @@ TEST(ReadRingKey, EscEndsTheProgramInTextMode) {
   ProgramRun run;
   display::enterMode(12);
   display::setTextColour(10);
-  run.type({"a", testing_support::kEsc, keyUp()});
+  run.type(keys("a Esc Up"));
   std::int16_t entry = 1;
   char lastKey = 0;
   EXPECT_EQ(run.run([&] { readRingKey(lastKey, entry); }), Stop::programEnded);

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/decode_command.h"
-#include "app/encode_command.h"
-#include "app/form_line.h"
-#include "app/json_writer.h"
-#include "app/subcommand_args.h"
+#include "app/subcommands/form_line.h"
+#include "app/subcommands/decode_command.h"
+#include "app/subcommands/encode_command.h"
+#include "app/subcommands/json_writer.h"
+#include "app/subcommands/subcommand_args.h"
 #include "codes/code_error.h"
 
 namespace {

@@ -7,10 +7,13 @@
 
 #include "tstring/TSTRING.h"
 #include "ttools_screen.h"
+#include "typed_keys.h"
 
 namespace {
 
 using pc::cp437;
+using testing_support::key;
+using testing_support::keys;
 using toolkit_testing::Legend;
 using toolkit_testing::ToolkitPc;
 
@@ -151,31 +154,29 @@ TEST(PullDownMenu, KeySequences) {
     std::string result;
     std::int16_t menuNo, itemNo;
   };
-  const std::string F1 = pc::extendedKey(59), right = pc::extendedKey(77),
-                    left = pc::extendedKey(75), up = pc::extendedKey(72),
-                    down = pc::extendedKey(80), enter = "\r", esc = "\x1b";
+  const std::string enter = key("Enter"), esc = key("Esc"), F1 = key("F1");
   const Row rows[] = {
-      {"Enter at once", {enter}, enter, 1, 1},
-      {"item hot key s", {"s"}, enter, 1, 1},
-      {"S is no item hot key", {down, "S", enter}, enter, 1, 2},
-      {"p chooses the precision item", {"p"}, enter, 1, 2},
-      {"P opens the third title", {"P", enter}, enter, 3, 1},
-      {"f does nothing", {down, "f", enter}, enter, 1, 2},
-      {"p does nothing in the second box", {right, down, "p", enter}, enter, 2, 2},
-      {"k chooses the first of three", {right, down, down, "k"}, enter, 2, 1},
-      {"t chooses Tantal", {right, "t"}, enter, 2, 4},
-      {"F opens the first Farbcode title", {right, right, "F", enter}, enter, 1, 1},
-      {"F rebuilds the open box at item 1", {down, down, "F", enter}, enter, 1, 1},
-      {"Right after the last title", {right, right, right, enter}, enter, 1, 1},
-      {"Left before the first title", {left, enter}, enter, 3, 1},
-      {"a title starts at item 1", {right, down, left, right, enter}, enter, 2, 1},
-      {"Down after the last item", {down, down, down, enter}, enter, 1, 1},
-      {"Up before the first item", {up, enter}, enter, 1, 3},
-      {"Up and Down in the second box", {right, up, up, down, enter}, enter, 2, 4},
-      {"Esc", {down, esc}, esc, 1, 2},
-      {"F1", {left, F1}, F1, 3, 1},
-      {"semicolon is part of F1", {right, ";"}, ";", 2, 1},
-      {"other keys are ignored", {"x", "1", pc::extendedKey(71), " ", down, enter}, enter, 1, 2},
+      {"Enter at once", keys("Enter"), enter, 1, 1},
+      {"item hot key s", keys("s"), enter, 1, 1},
+      {"S is no item hot key", keys("Down S Enter"), enter, 1, 2},
+      {"p chooses the precision item", keys("p"), enter, 1, 2},
+      {"P opens the third title", keys("P Enter"), enter, 3, 1},
+      {"f does nothing", keys("Down f Enter"), enter, 1, 2},
+      {"p does nothing in the second box", keys("Right Down p Enter"), enter, 2, 2},
+      {"k chooses the first of three", keys("Right Down*2 k"), enter, 2, 1},
+      {"t chooses Tantal", keys("Right t"), enter, 2, 4},
+      {"F opens the first Farbcode title", keys("Right*2 F Enter"), enter, 1, 1},
+      {"F rebuilds the open box at item 1", keys("Down*2 F Enter"), enter, 1, 1},
+      {"Right after the last title", keys("Right*3 Enter"), enter, 1, 1},
+      {"Left before the first title", keys("Left Enter"), enter, 3, 1},
+      {"a title starts at item 1", keys("Right Down Left Right Enter"), enter, 2, 1},
+      {"Down after the last item", keys("Down*3 Enter"), enter, 1, 1},
+      {"Up before the first item", keys("Up Enter"), enter, 1, 3},
+      {"Up and Down in the second box", keys("Right Up*2 Down Enter"), enter, 2, 4},
+      {"Esc", keys("Down Esc"), esc, 1, 2},
+      {"F1", keys("Left F1"), F1, 3, 1},
+      {"semicolon is part of F1", keys("Right ;"), ";", 2, 1},
+      {"other keys are ignored", keys("x 1 Home Space Down Enter"), enter, 1, 2},
   };
   for (const Row& row : rows) {
     ToolkitPc pc;
@@ -200,18 +201,17 @@ TEST(PullDownMenu, ItemHotKeyIsTriedBeforeTitleHotKey) {
 TEST(PullDownMenu, SeparatorLines) {
   const std::string bar = padRight("   Datei   Ende ", 80);
   const std::array<std::string, 3> lists = {"", "Neu#-#Laden#Sichern#", "Quit#"};
-  const std::string down = pc::extendedKey(80), up = pc::extendedKey(72);
   struct Row {
     const char* name;
     std::vector<std::string> keys;
     std::int16_t itemNo;
   };
   const Row rows[] = {
-      {"Down skips the line", {down, "\r"}, 2},
-      {"below the line counts ordinary items", {down, down, "\r"}, 3},
-      {"Up from the first wraps to the last", {up, "\r"}, 3},
-      {"Up skips the line", {down, up, "\r"}, 1},
-      {"hot key below the line", {"l"}, 2},
+      {"Down skips the line", keys("Down Enter"), 2},
+      {"below the line counts ordinary items", keys("Down*2 Enter"), 3},
+      {"Up from the first wraps to the last", keys("Up Enter"), 3},
+      {"Up skips the line", keys("Down Up Enter"), 1},
+      {"hot key below the line", keys("l"), 2},
   };
   for (const Row& row : rows) {
     ToolkitPc pc;
@@ -230,8 +230,7 @@ TEST(PullDownMenu, LeavesTheScreenAndTheStackAsItFoundThem) {
   const auto before = pc.textMemory();
   const auto starts = windowSaveStarts;
   const auto lists = mainLists();
-  const std::string right = pc::extendedKey(77), down = pc::extendedKey(80);
-  runMenu(pc, mainBar(), lists, {right, down, right, down, pc::extendedKey(75), "\r"});
+  runMenu(pc, mainBar(), lists, keys("Right Down Right Down Left Enter"));
   const auto after = pc.textMemory();
   EXPECT_TRUE(std::equal(before.begin() + 160, before.end(), after.begin() + 160));
   EXPECT_EQ(pc.text(1), pc::cp437ToUtf8(mainBar()));
@@ -267,13 +266,11 @@ TEST(PullDownMenu, BrokenDescriptions) {
       {"more than 21 items", "   A ", {"", many}},
       {"lists missing", "   A   B   C ", {""}},
   };
-  const std::string right = pc::extendedKey(77), left = pc::extendedKey(75),
-                    down = pc::extendedKey(80), up = pc::extendedKey(72);
   for (const Row& row : rows) {
     ToolkitPc pc;
     pc.fillPattern();
     const auto before = pc.textMemory();
-    runMenu(pc, row.bar, row.lists, {down, down, right, up, up, right, left, down, "x", "\r"});
+    runMenu(pc, row.bar, row.lists, keys("Down*2 Right Up*2 Right Left Down x Enter"));
     const auto after = pc.textMemory();
     EXPECT_TRUE(std::equal(before.begin() + 160, before.end(), after.begin() + 160)) << row.name;
     EXPECT_EQ(windowSaveDepth, 1) << row.name;

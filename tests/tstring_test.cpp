@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "pc/cp437.h"
-#include "pc/failure.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/failure.h"
 #include "ttools/keys.h"
 
 namespace {

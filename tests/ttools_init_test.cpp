@@ -6,6 +6,7 @@
 
 #include "tmouse/TMOUSE.h"
 #include "ttools_screen.h"
+#include "typed_keys.h"
 
 namespace {
 
@@ -40,10 +41,10 @@ TEST(InitTools, EquipmentWordChoosesTheDisplayKind) {
 TEST(InitTools, KeyCodes) {
   ToolkitPc pc;
   EXPECT_EQ(keyF1, std::string("\0;", 2));  // its second character is the semicolon
-  EXPECT_EQ(keyF10, pc::extendedKey(68));
+  EXPECT_EQ(keyF10, testing_support::key("F10"));
   EXPECT_EQ(keyEnter, "\r");
   EXPECT_EQ(keyEsc, "\x1b");
-  EXPECT_EQ(keyCtrlPgUp, pc::extendedKey(132));
+  EXPECT_EQ(keyCtrlPgUp, testing_support::key("CtrlPgUp"));
   EXPECT_EQ(keyCtrlJ, "\n");
 }
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/display.h"
-#include "pc/cp437.h"
-#include "pc/failure.h"
 #include "pc/frontend.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/failure.h"
 #include "pc/machine.h"
 #include "program_harness.h"
 #include "tpullmnu/TPULLMNU.h"

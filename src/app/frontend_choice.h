@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/usage_error.h"
-#include "frontend/common/script_player.h"
+#include "app/exit_status/usage_error.h"
+#include "frontend/capture/script_player.h"
 #include "pc/clock.h"
 #include "pc/frontend.h"
 #include "pc/machine.h"

@@ -9,22 +9,23 @@
 #include <optional>
 #include <sstream>
 
-#include "app/dialog_runner.h"
-#include "app/exit_status.h"
+#include "app/dialog_runner/dialog_runner.h"
+#include "app/exit_status/exit_status.h"
 #include "app/frontend_choice.h"
 #include "app/help_text.h"
-#include "app/option_rules.h"
-#include "app/parse_errors.h"
-#include "app/program_run.h"
-#include "app/subcommands.h"
+#include "app/option_rules/option_rules.h"
+#include "app/parse_errors/parse_errors.h"
+#include "app/program_run/program_run.h"
+#include "app/subcommands/subcommands.h"
 #include "core/KORVAN.h"
+#include "display/bound_machine.h"
 #include "display/display.h"
+#include "frontend/capture/screen_capture.h"
 #include "frontend/common/key_script.h"
 #include "frontend/common/keys_file.h"
 #include "frontend/common/output_file.h"
-#include "frontend/common/screen_capture.h"
-#include "pc/failure.h"
-#include "pc/font_file.h"
+#include "pc/font_file/font_file.h"
+#include "pc/interface/failure.h"
 #include "text/quoted.h"
 
 namespace {

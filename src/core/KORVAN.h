@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 
 // --- Start-up and adapter probe ----------------------------------------------
 // The program's entry: initialises the libraries, probes the display modes and

@@ -2,7 +2,7 @@
 // adapter that combination of modes stands for.
 #include "core/KORVAN.h"
 #include "display/display.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 ModeTable modeAvailable{};
 

@@ -4,7 +4,7 @@
 
 #include "core/KORVAN.h"
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "screens/screens.h"
 #include "tmouse/TMOUSE.h"
 #include "tpullmnu/TPULLMNU.h"

@@ -2,8 +2,9 @@
 
 #include <limits>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace display::canvas {
 namespace {

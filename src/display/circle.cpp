@@ -12,7 +12,7 @@
 #include "display/display.h"
 #include "display/ellipse.h"
 #include "display/raster.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace display {
 namespace {

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <utility>
 
-#include "pc/failure.h"
+#include "display/bound_machine.h"
+#include "pc/interface/failure.h"
 
 namespace display {
 namespace {

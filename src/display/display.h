@@ -2,7 +2,7 @@
 // The display and keyboard layer: the screen, keyboard and clock operations the
 // program calls. Rows and columns count from 1, text positions are (row, column);
 // graphics coordinates are pixels, relative to the viewport. Every operation works
-// on the machine bound with bindMachine().
+// on the machine bound with bindMachine() (display/bound_machine.h).
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -10,13 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "pc/machine.h"
-
 namespace display {
-
-// The machine every operation below works on; bound once by main or a test.
-void bindMachine(pc::Machine& machine);
-pc::Machine& machine();
 
 // --- Modes, pages, text size -------------------------------------------------
 // Enters display mode `mode` (0 text, 12 640x480 16 colours, ...). Without pages the

@@ -3,11 +3,12 @@
 // mode every drawing operation fails with pc::Failure(5), as on the original adapter.
 #include <algorithm>
 
+#include "display/bound_machine.h"
 #include "display/canvas.h"
 #include "display/display.h"
 #include "display/fill.h"
 #include "display/raster.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace display {
 

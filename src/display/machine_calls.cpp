@@ -1,5 +1,6 @@
 #include "display/machine_calls.h"
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 
 namespace display {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/registers.h"
+#include "pc/interface/registers.h"
 
 namespace display {
 

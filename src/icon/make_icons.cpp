@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "frontend/capture/png_writer.h"
 #include "frontend/common/output_file.h"
-#include "frontend/common/png_writer.h"
 #include "icon/icon.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "text/utf8.h"
 
 namespace pc {

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "pc/dos_names.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace pc {
 namespace {
 
-constexpr std::size_t kMaxDosString = 128;  // DOS reads at most this much of a path
-constexpr std::size_t kFindRecordSize = 43;
-constexpr std::uint16_t kFoundAttributeOffset = 21, kFoundNameOffset = 30;
+constexpr std::size_t kMaxDosString = 128;   // DOS reads at most this much of a path
 constexpr std::uint16_t kLogicalDrives = 3;  // A:, B: and C:
 
 std::string readAsciiz(const Memory& memory, std::uint16_t segment, std::uint16_t offset) {
@@ -189,27 +187,27 @@ void DosServices::serve(const Registers& in, Registers& out, Memory& memory) {
     return readAsciiz(memory, kProgramDataSegment, offset);
   };
   switch (in.ax >> 8) {
-    case 0x0E:
+    case kDosSelectDrive:
       if ((in.dx & 0xFF) <= kDriveC) currentDrive_ = in.dx & 0xFF;
       setResult(out, kLogicalDrives);
       break;
-    case 0x19:
+    case kDosCurrentDrive:
       setResult(out, static_cast<std::uint8_t>(currentDrive_));
       break;
-    case 0x1A:
+    case kDosSetTransferArea:
       dtaSegment_ = kProgramDataSegment;
       dtaOffset_ = in.dx;
       break;
-    case 0x3B:
+    case kDosChangeDirectory:
       changeDirectory(read(in.dx), out);
       break;
-    case 0x47:
+    case kDosCurrentDirectory:
       writeCurrentDirectory(in.dx & 0xFF, in.si, out, memory);
       break;
-    case 0x4E:
+    case kDosFindFirst:
       findFirst(read(in.dx), in.cx, out, memory);
       break;
-    case 0x4F:
+    case kDosFindNext:
       findNext(out, memory);
       break;
     default:

@@ -13,26 +13,11 @@
 #include <vector>
 
 #include "pc/host_directory.h"
+#include "pc/interface/dos_interface.h"
+#include "pc/interface/registers.h"
 #include "pc/memory.h"
-#include "pc/registers.h"
 
 namespace pc {
-
-// The eight-word register record has no segment registers: strings and the disk
-// transfer area of a DOS call lie in the program's data segment, which DS holds.
-inline constexpr std::uint16_t kProgramDataSegment = 0x1000;
-inline constexpr std::uint16_t kCarryFlag = 0x0001;
-
-// DOS error codes in AX when the carry flag is set.
-enum DosError : std::uint16_t {
-  kDosFileNotFound = 2,
-  kDosPathNotFound = 3,
-  kDosInvalidDrive = 15,
-  kDosNoMoreFiles = 18
-};
-
-inline constexpr std::uint16_t kDriveA = 0, kDriveB = 1, kDriveC = 2;
-inline constexpr std::size_t kMaxDosPath = 63;  // characters of 47h's answer, without drive
 
 class DosServices {
  public:

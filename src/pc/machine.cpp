@@ -1,6 +1,6 @@
 #include "pc/machine.h"
 
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace pc {
 namespace {
@@ -110,7 +110,7 @@ void Machine::callInterrupt(std::uint8_t number, const Registers& in, Registers&
     case 0x11:
       out.ax = equipmentWord();
       break;
-    case 0x21:
+    case kDosInterrupt:
       dos.serve(in, out, memory);
       break;
     case 0x33:

@@ -13,11 +13,11 @@
 #include "pc/dos_services.h"
 #include "pc/font.h"
 #include "pc/frontend.h"
-#include "pc/keyboard.h"
+#include "pc/interface/registers.h"
+#include "pc/interface/text_page.h"
+#include "pc/keyboard_buffer.h"
 #include "pc/memory.h"
 #include "pc/mouse_driver.h"
-#include "pc/registers.h"
-#include "pc/text_page.h"
 #include "pc/vga.h"
 
 namespace pc {

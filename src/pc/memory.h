@@ -8,11 +8,6 @@
 
 namespace pc {
 
-inline constexpr std::uint16_t kMonoTextSegment = 0xB000;
-inline constexpr std::uint16_t kColourTextSegment = 0xB800;
-inline constexpr std::uint32_t kTextPageBytes = 4096;  // page n starts 4096 bytes after page n-1
-inline constexpr std::uint32_t kTextRowBytes = 160;    // 80 cells of character byte + attribute
-
 class Memory {
  public:
   static constexpr std::uint32_t kSize = 0x100000;

@@ -4,7 +4,7 @@
 // motion in mickeys and the button bits.
 #include <cstdint>
 
-#include "pc/registers.h"
+#include "pc/interface/registers.h"
 
 namespace pc {
 

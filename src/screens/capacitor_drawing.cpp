@@ -1,11 +1,13 @@
 #include "screens/capacitor_drawing.h"
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
+#include "screens/screen_drawings.h"
 
 void beginCapacitorScreen() {
   display::clearScreen();
-  display::setViewport(30, 50, 580, 200);
+  display::setViewport(kCapacitorViewport.x1, kCapacitorViewport.y1, kCapacitorViewport.x2,
+                       kCapacitorViewport.y2);
 }
 
 void drawTubularSideView(std::int16_t left, std::int16_t right, std::int16_t firstBorder,

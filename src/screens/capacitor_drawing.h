@@ -7,8 +7,8 @@ inline constexpr float kCapPi = 3.141593F;
 inline constexpr float kCapHalfPi = kCapPi / 2;
 inline constexpr float kCapThreeHalfPi = 3 * kCapPi / 2;
 
-// Clears the screen and sets the drawing viewport of every capacitor screen:
-// screen pixels (30,50)-(580,200), coordinates relative to its upper-left corner.
+// Clears the screen and sets the drawing viewport of every capacitor screen
+// (kCapacitorViewport).
 void beginCapacitorScreen();
 
 // Side view of a tubular capacitor: the body from x `left` to `right` (y 30 to

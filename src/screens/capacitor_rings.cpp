@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "screens/ring_display.h"
 #include "screens/ring_loop.h"
 #include "screens/screen_text.h"

@@ -2,9 +2,9 @@
 // (four colours only), U rated voltage; a block with rounded ends, leads to the right.
 #include <array>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "screens/capacitor_drawing.h"
 #include "screens/capacitor_rings.h"
 #include "screens/ring_steps.h"

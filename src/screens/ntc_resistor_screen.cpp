@@ -1,7 +1,7 @@
 // NTC thermistor disc with four bands: B and C digits, D multiplier, T tolerance.
 #include <array>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
 #include "screens/resistor_drawing.h"
 #include "screens/ring_steps.h"

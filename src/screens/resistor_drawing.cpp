@@ -1,12 +1,14 @@
 #include "screens/resistor_drawing.h"
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
+#include "screens/screen_drawings.h"
 #include "screens/screen_text.h"
 
 void beginResistorScreen() {
   display::clearScreen();
-  display::setViewport(90, 50, 540, 200);
+  display::setViewport(kResistorViewport.x1, kResistorViewport.y1, kResistorViewport.x2,
+                       kResistorViewport.y2);
 }
 
 void drawResistorBody(std::initializer_list<std::int16_t> borders) {

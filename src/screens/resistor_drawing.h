@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
-// Clears the screen and sets the drawing viewport of every resistor screen:
-// screen pixels (90,50)-(540,200), coordinates relative to its upper-left corner.
+// Clears the screen and sets the drawing viewport of every resistor screen
+// (kResistorViewport).
 void beginResistorScreen();
 
 // The body rectangle, the two leads and the vertical ring borders at `borders`.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "screens/ring_display.h"
 #include "screens/screen_text.h"
 

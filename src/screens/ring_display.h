@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 
 inline constexpr std::int16_t kNameColumn = 32;
 inline constexpr std::int16_t kLabelColumn = 47;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "pc/interface/keyboard.h"
+
 // A point inside a ring, in viewport coordinates.
 struct FillPoint {
   std::int16_t x;
@@ -40,12 +42,12 @@ void runRingLoop(std::span<const Ring> rings);
 // the entry and hands back that character; Esc ends the program in text mode.
 void readRingKey(char& lastKey, std::int16_t& entry);
 
-// The characters that count: cursor up (72, also "H"), cursor down (80, also "P"),
-// space and Esc.
-inline constexpr char kRingKeyUp = 72;
-inline constexpr char kRingKeyDown = 80;
+// The characters that count: the scan codes of cursor up and down (which are also the
+// codes of "H" and "P"), space and Esc.
+inline constexpr char kRingKeyUp = pc::bios::kUp;
+inline constexpr char kRingKeyDown = pc::bios::kDown;
 inline constexpr char kRingKeySpace = ' ';
-inline constexpr char kRingKeyEsc = 27;
+inline constexpr char kRingKeyEsc = pc::bios::kEsc;
 
 // Above the highest entry comes the lowest; below the lowest, the highest.
 std::int16_t wrapEntry(std::int16_t entry, std::int16_t lowest, std::int16_t highest);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 
 void writeTextAt(std::int16_t row, std::int16_t column, std::string_view text) {
   display::placeCursor(row, column);

@@ -2,9 +2,9 @@
 // multiplier, U voltage band; the capacitance counted in nF, shown in nF or uF.
 #include <array>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "screens/capacitor_drawing.h"
 #include "screens/capacitor_rings.h"
 #include "screens/ring_steps.h"

@@ -2,7 +2,7 @@
 // C multiplier, D tolerance, on one long side view.
 #include <array>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "screens/capacitor_drawing.h"
 #include "screens/ring_steps.h"
 #include "screens/screen_drawings.h"

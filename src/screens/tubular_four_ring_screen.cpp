@@ -3,9 +3,9 @@
 // large side view on the right that shows the current choice.
 #include <array>
 
-#include "core/colour_tables.h"
+#include "core/tables/colour_tables.h"
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "screens/capacitor_drawing.h"
 #include "screens/ring_steps.h"
 #include "screens/screen_drawings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "tpullmnu/menu_layout.h"
 #include "tpullmnu/menu_settings.h"
 #include "tstdlib/TSTDLIB.h"

@@ -2,22 +2,20 @@
 
 #include "display/display.h"
 #include "display/machine_calls.h"
-#include "pc/dos_services.h"
+#include "pc/interface/dos_interface.h"
 
 namespace {
 
-constexpr std::uint8_t kDosInterrupt = 0x21;
 // Where the library keeps its find-data record and the strings it hands to DOS.
 constexpr std::uint16_t kFindRecordOffset = 0x0100;
 constexpr std::uint16_t kStringOffset = 0x0200;
 constexpr std::uint16_t kPathAnswerOffset = 0x0300;
 constexpr std::size_t kMaxString = 127;
-constexpr std::uint16_t kFoundAttributeOffset = 21, kFoundNameOffset = 30, kFoundNameBytes = 13;
 
 pc::Registers callDos(std::uint8_t function, pc::Registers in) {
   in.ax = static_cast<std::uint16_t>((function << 8) | (in.ax & 0xFF));
   pc::Registers out;
-  display::callInterrupt(kDosInterrupt, in, out);
+  display::callInterrupt(pc::kDosInterrupt, in, out);
   return out;
 }
 
@@ -50,49 +48,49 @@ std::string readString(std::uint16_t offset, std::size_t limit) {
 
 FoundEntry foundEntry() {
   return FoundEntry{
-      readString(kFindRecordOffset + kFoundNameOffset, kFoundNameBytes),
+      readString(kFindRecordOffset + pc::kFoundNameOffset, pc::kFoundNameBytes),
       display::peekByte(pc::kProgramDataSegment,
-                        static_cast<std::uint16_t>(kFindRecordOffset + kFoundAttributeOffset))};
+                        static_cast<std::uint16_t>(kFindRecordOffset + pc::kFoundAttributeOffset))};
 }
 
 }  // namespace
 
 std::int16_t dosCurrentDrive() {
-  return static_cast<std::int16_t>(callDos(0x19, {}).ax & 0xFF);
+  return static_cast<std::int16_t>(callDos(pc::kDosCurrentDrive, {}).ax & 0xFF);
 }
 
 std::int16_t dosSelectDrive(std::int16_t drive) {
   pc::Registers in;
   in.dx = static_cast<std::uint16_t>(drive & 0xFF);
-  return static_cast<std::int16_t>(callDos(0x0E, in).ax & 0xFF);
+  return static_cast<std::int16_t>(callDos(pc::kDosSelectDrive, in).ax & 0xFF);
 }
 
 bool dosChangeDirectory(const std::string& path) {
   pc::Registers in;
   in.dx = placeString(path);
-  return !carrySet(callDos(0x3B, in));
+  return !carrySet(callDos(pc::kDosChangeDirectory, in));
 }
 
 std::string dosCurrentDirectory() {
   pc::Registers in;
   in.dx = 0;  // DL = 0: the current drive
   in.si = kPathAnswerOffset;
-  if (carrySet(callDos(0x47, in))) return {};
+  if (carrySet(callDos(pc::kDosCurrentDirectory, in))) return {};
   return readString(kPathAnswerOffset, pc::kMaxDosPath + 1);
 }
 
 std::optional<FoundEntry> dosFindFirst(const std::string& pattern, std::int16_t attributes) {
   pc::Registers dta;
   dta.dx = kFindRecordOffset;
-  callDos(0x1A, dta);
+  callDos(pc::kDosSetTransferArea, dta);
   pc::Registers in;
   in.cx = static_cast<std::uint16_t>(attributes);
   in.dx = placeString(pattern);
-  if (carrySet(callDos(0x4E, in))) return std::nullopt;
+  if (carrySet(callDos(pc::kDosFindFirst, in))) return std::nullopt;
   return foundEntry();
 }
 
 std::optional<FoundEntry> dosFindNext() {
-  if (carrySet(callDos(0x4F, {}))) return std::nullopt;
+  if (carrySet(callDos(pc::kDosFindNext, {}))) return std::nullopt;
   return foundEntry();
 }

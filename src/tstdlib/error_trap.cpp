@@ -5,7 +5,7 @@
 
 #include "display/display.h"
 #include "display/machine_calls.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "tstdlib/drives.h"
 #include "tstdlib/message_windows.h"
 #include "tstring/TSTRING.h"

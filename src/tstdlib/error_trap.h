@@ -3,7 +3,7 @@
 // library's routines runs is handed to libraryErrorTrap, once initWindowLibrary
 // has installed it. The innermost routine under the trap is the step that is
 // retried, so a failure passes the trap once.
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 extern bool libraryErrorTrapInstalled;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "tstdlib/dos_calls.h"
 #include "tstdlib/drives.h"
 #include "tstdlib/error_trap.h"

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "display/display.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "tstdlib/error_trap.h"
 #include "ttools/ttools.h"
 

@@ -6,7 +6,8 @@
 
 #include "display/display.h"
 #include "display/machine_calls.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/text_page.h"
 #include "tstdlib/error_trap.h"
 #include "ttools/ttools.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "ttools/keys.h"
 
 namespace {

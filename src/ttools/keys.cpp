@@ -1,7 +1,7 @@
 #include "ttools/keys.h"
 
-#include "pc/cp437.h"
-#include "pc/keyboard.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/keyboard.h"
 
 std::string keyEsc, keyEnter, keyRight, keyLeft, keyUp, keyDown, keyHome, keyEnd, keyDel, keyIns,
     keyCtrlRight, keyCtrlLeft, keyCtrlHome, keyCtrlEnd, keyPgUp, keyPgDn, keyCtrlPgUp, keyCtrlPgDn,
@@ -17,47 +17,52 @@ std::string plainKey(char code) {
   return std::string(1, code);
 }
 
+std::string ctrlKey(char capital) {
+  return plainKey(pc::bios::ctrlLetter(capital));
+}
+
 }  // namespace
 
 void setKeyCodes() {
+  using namespace pc::bios;
   using pc::extendedKey;
-  keyEsc = plainKey(27);
-  keyEnter = plainKey(13);
-  keyRight = extendedKey(77);
-  keyLeft = extendedKey(75);
-  keyUp = extendedKey(72);
-  keyDown = extendedKey(80);
-  keyHome = extendedKey(71);
-  keyEnd = extendedKey(79);
-  keyDel = extendedKey(83);
-  keyIns = extendedKey(82);
-  keyCtrlRight = extendedKey(116);
-  keyCtrlLeft = extendedKey(115);
-  keyCtrlHome = extendedKey(119);
-  keyCtrlEnd = extendedKey(117);
-  keyPgUp = extendedKey(73);
-  keyPgDn = extendedKey(81);
-  keyCtrlPgUp = extendedKey(132);
-  keyCtrlPgDn = extendedKey(118);
-  keyBackspace = plainKey(8);
-  keyTab = plainKey(9);
-  keyCtrlP = plainKey(16);
-  keyCtrlY = plainKey(25);
-  keyCtrlW = plainKey(23);
-  keyCtrlN = plainKey(14);
-  keyCtrlT = plainKey(20);
-  keyCtrlR = plainKey(18);
-  keyCtrlF = plainKey(6);
-  keyCtrlL = plainKey(12);
-  keyCtrlB = plainKey(2);
-  keyCtrlE = plainKey(5);
-  keyCtrlS = plainKey(19);
-  keyCtrlJ = plainKey(10);
-  keyAltX = extendedKey(45);
+  keyEsc = plainKey(kEsc);
+  keyEnter = plainKey(kEnter);
+  keyRight = extendedKey(kRight);
+  keyLeft = extendedKey(kLeft);
+  keyUp = extendedKey(kUp);
+  keyDown = extendedKey(kDown);
+  keyHome = extendedKey(kHome);
+  keyEnd = extendedKey(kEnd);
+  keyDel = extendedKey(kDel);
+  keyIns = extendedKey(kIns);
+  keyCtrlRight = extendedKey(kCtrlRight);
+  keyCtrlLeft = extendedKey(kCtrlLeft);
+  keyCtrlHome = extendedKey(kCtrlHome);
+  keyCtrlEnd = extendedKey(kCtrlEnd);
+  keyPgUp = extendedKey(kPgUp);
+  keyPgDn = extendedKey(kPgDn);
+  keyCtrlPgUp = extendedKey(kCtrlPgUp);
+  keyCtrlPgDn = extendedKey(kCtrlPgDn);
+  keyBackspace = plainKey(kBackspace);
+  keyTab = plainKey(kTab);
+  keyCtrlP = ctrlKey('P');
+  keyCtrlY = ctrlKey('Y');
+  keyCtrlW = ctrlKey('W');
+  keyCtrlN = ctrlKey('N');
+  keyCtrlT = ctrlKey('T');
+  keyCtrlR = ctrlKey('R');
+  keyCtrlF = ctrlKey('F');
+  keyCtrlL = ctrlKey('L');
+  keyCtrlB = ctrlKey('B');
+  keyCtrlE = ctrlKey('E');
+  keyCtrlS = ctrlKey('S');
+  keyCtrlJ = ctrlKey('J');
+  keyAltX = extendedKey(kLetterScan['x' - 'a']);
   std::string* functionKeys[] = {&keyF1, &keyF2, &keyF3, &keyF4, &keyF5,
                                  &keyF6, &keyF7, &keyF8, &keyF9, &keyF10};
-  unsigned char scanCode = 59;  // F1 to F10 have the scan codes 59 to 68
-  for (std::string* key : functionKeys) *key = extendedKey(scanCode++);
+  int number = 1;
+  for (std::string* key : functionKeys) *key = extendedKey(functionKeyScan(number++));
 }
 
 void setCharacterSets() {

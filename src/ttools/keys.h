@@ -1,7 +1,9 @@
 #pragma once
 // Key codes and character sets, program-wide, set by initTools. A key code is one
 // character for an ordinary key, or character 0 followed by the scan code for an
-// extended key; a set of keys or characters is searched as a substring.
+// extended key; a set of keys or characters is written one after the other and read
+// key code by key code (the window library's keyInSet), so an ordinary key never
+// matches a scan code.
 #include <string>
 
 extern std::string keyEsc, keyEnter, keyRight, keyLeft, keyUp, keyDown, keyHome, keyEnd, keyDel,

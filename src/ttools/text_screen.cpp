@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "display/machine_calls.h"
+#include "pc/interface/text_page.h"
 
 namespace {
 

@@ -5,12 +5,13 @@
 
 #include <cstdlib>
 
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
 #include "frontend/sdl/sdl_frontend.h"
 #include "key_codes.h"
-#include "pc/failure.h"
-#include "pc/keyboard.h"
+#include "pc/interface/failure.h"
+#include "pc/interface/keyboard.h"
 #include "pc/machine.h"
 #include "tmouse/TMOUSE.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 using frontend::sdl::MouseUse;
 using frontend::sdl::SdlFrontend;
+using frontend_test::altLetter;
+using namespace pc::bios;
 using frontend_test::ch;
 using frontend_test::ext;
 using std::chrono::milliseconds;
@@ -83,29 +86,29 @@ struct KeyCase {
 
 TEST_F(SdlWindow, KeyAndTextEventsBecomeDosKeyCodes) {
   const KeyCase cases[] = {
-      {"up", {key(SDLK_UP, SDL_SCANCODE_UP)}, {ext(72)}},
-      {"down", {key(SDLK_DOWN, SDL_SCANCODE_DOWN)}, {ext(80)}},
-      {"left", {key(SDLK_LEFT, SDL_SCANCODE_LEFT)}, {ext(75)}},
-      {"right", {key(SDLK_RIGHT, SDL_SCANCODE_RIGHT)}, {ext(77)}},
-      {"home", {key(SDLK_HOME, SDL_SCANCODE_HOME)}, {ext(71)}},
-      {"end", {key(SDLK_END, SDL_SCANCODE_END)}, {ext(79)}},
-      {"pgup", {key(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP)}, {ext(73)}},
-      {"pgdn", {key(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN)}, {ext(81)}},
-      {"ins", {key(SDLK_INSERT, SDL_SCANCODE_INSERT)}, {ext(82)}},
-      {"del", {key(SDLK_DELETE, SDL_SCANCODE_DELETE)}, {ext(83)}},
-      {"f1", {key(SDLK_F1, SDL_SCANCODE_F1)}, {ext(59)}},
-      {"f10", {key(SDLK_F10, SDL_SCANCODE_F10)}, {ext(68)}},
-      {"ctrl+left", {key(SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_LCTRL)}, {ext(115)}},
-      {"ctrl+right", {key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_RCTRL)}, {ext(116)}},
-      {"ctrl+home", {key(SDLK_HOME, SDL_SCANCODE_HOME, KMOD_LCTRL)}, {ext(119)}},
-      {"ctrl+end", {key(SDLK_END, SDL_SCANCODE_END, KMOD_LCTRL)}, {ext(117)}},
-      {"ctrl+pgup", {key(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, KMOD_LCTRL)}, {ext(132)}},
-      {"ctrl+pgdn", {key(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, KMOD_LCTRL)}, {ext(118)}},
-      {"enter", {key(SDLK_RETURN, SDL_SCANCODE_RETURN)}, {ch(13)}},
-      {"keypad enter", {key(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER)}, {ch(13)}},
-      {"esc", {key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {ch(27)}},
-      {"backspace", {key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE)}, {ch(8)}},
-      {"tab", {key(SDLK_TAB, SDL_SCANCODE_TAB)}, {ch(9)}},
+      {"up", {key(SDLK_UP, SDL_SCANCODE_UP)}, {ext(kUp)}},
+      {"down", {key(SDLK_DOWN, SDL_SCANCODE_DOWN)}, {ext(kDown)}},
+      {"left", {key(SDLK_LEFT, SDL_SCANCODE_LEFT)}, {ext(kLeft)}},
+      {"right", {key(SDLK_RIGHT, SDL_SCANCODE_RIGHT)}, {ext(kRight)}},
+      {"home", {key(SDLK_HOME, SDL_SCANCODE_HOME)}, {ext(kHome)}},
+      {"end", {key(SDLK_END, SDL_SCANCODE_END)}, {ext(kEnd)}},
+      {"pgup", {key(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP)}, {ext(kPgUp)}},
+      {"pgdn", {key(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN)}, {ext(kPgDn)}},
+      {"ins", {key(SDLK_INSERT, SDL_SCANCODE_INSERT)}, {ext(kIns)}},
+      {"del", {key(SDLK_DELETE, SDL_SCANCODE_DELETE)}, {ext(kDel)}},
+      {"f1", {key(SDLK_F1, SDL_SCANCODE_F1)}, {ext(kF1)}},
+      {"f10", {key(SDLK_F10, SDL_SCANCODE_F10)}, {ext(functionKeyScan(10))}},
+      {"ctrl+left", {key(SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_LCTRL)}, {ext(kCtrlLeft)}},
+      {"ctrl+right", {key(SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_RCTRL)}, {ext(kCtrlRight)}},
+      {"ctrl+home", {key(SDLK_HOME, SDL_SCANCODE_HOME, KMOD_LCTRL)}, {ext(kCtrlHome)}},
+      {"ctrl+end", {key(SDLK_END, SDL_SCANCODE_END, KMOD_LCTRL)}, {ext(kCtrlEnd)}},
+      {"ctrl+pgup", {key(SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, KMOD_LCTRL)}, {ext(kCtrlPgUp)}},
+      {"ctrl+pgdn", {key(SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, KMOD_LCTRL)}, {ext(kCtrlPgDn)}},
+      {"enter", {key(SDLK_RETURN, SDL_SCANCODE_RETURN)}, {ch(kEnter)}},
+      {"keypad enter", {key(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER)}, {ch(kEnter)}},
+      {"esc", {key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {ch(kEsc)}},
+      {"backspace", {key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE)}, {ch(kBackspace)}},
+      {"tab", {key(SDLK_TAB, SDL_SCANCODE_TAB)}, {ch(kTab)}},
       {"ctrl+a: a key event only", {key(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL)}, {ch(1)}},
       {"ctrl+t", {key(SDLK_t, SDL_SCANCODE_T, KMOD_RCTRL)}, {ch(20)}},
       {"ctrl+y on a German layout (the key where US has z)",
@@ -113,20 +116,20 @@ TEST_F(SdlWindow, KeyAndTextEventsBecomeDosKeyCodes) {
        {ch(25)}},
       {"alt+x: key and text event count once",
        {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), text("x")},
-       {ext(45)}},
-      {"alt+x without a text event", {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT)}, {ext(45)}},
+       {altLetter('x')}},
+      {"alt+x without a text event", {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT)}, {altLetter('x')}},
       {"alt+x, then x typed",
        {key(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), text("x"), key(SDLK_x, SDL_SCANCODE_X), text("x")},
-       {ext(45), "x"}},
+       {altLetter('x'), "x"}},
       {"a letter: key event and text", {key(SDLK_a, SDL_SCANCODE_A), text("a")}, {"a"}},
       {"space", {key(SDLK_SPACE, SDL_SCANCODE_SPACE), text(" ")}, {" "}},
       {"keypad 8 with num lock: the digit once",
        {key(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM), text("8")},
        {"8"}},
-      {"keypad 8 without num lock is up", {key(SDLK_KP_8, SDL_SCANCODE_KP_8)}, {ext(72)}},
+      {"keypad 8 without num lock is up", {key(SDLK_KP_8, SDL_SCANCODE_KP_8)}, {ext(kUp)}},
       {"keypad point without num lock is del",
        {key(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD)},
-       {ext(83)}},
+       {ext(kDel)}},
       {"altgr+q on a German layout types @",
        {key(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT), text("@")},
        {"@"}},
@@ -147,7 +150,7 @@ TEST_F(SdlWindow, KeyAndTextEventsBecomeDosKeyCodes) {
        {}},
       {"a key repeat is another key",
        {key(SDLK_DOWN, SDL_SCANCODE_DOWN), key(SDLK_DOWN, SDL_SCANCODE_DOWN)},
-       {ext(80), ext(80)}},
+       {ext(kDown), ext(kDown)}},
   };
   for (const KeyCase& c : cases) EXPECT_EQ(keysFor(c.events), c.keys) << c.name;
 }
@@ -157,7 +160,7 @@ TEST_F(SdlWindow, TypeAheadComesBeforeTheWindowsKeys) {
   SdlFrontend scripted(&script, MouseUse::none);
   push(key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
   for (int i = 0; i < 3; ++i) scripted.pump(machine, milliseconds(50));
-  EXPECT_EQ(drain(machine.keyboard), (Keys{ext(72), "x", ch(27)}));
+  EXPECT_EQ(drain(machine.keyboard), (Keys{ext(kUp), "x", ch(kEsc)}));
 }
 
 TEST_F(SdlWindow, AWaitWithATimeLimitEndsWithoutInput) {

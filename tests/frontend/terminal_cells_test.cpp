@@ -6,7 +6,7 @@
 #include "frontend/terminal/cell_grid.h"
 #include "frontend/terminal/colour_match.h"
 #include "frontend/terminal/symbol_picture.h"
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "pc/machine.h"
 
 namespace {

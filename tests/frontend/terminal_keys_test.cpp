@@ -6,11 +6,13 @@
 
 #include "frontend/terminal/key_decoder.h"
 #include "key_codes.h"
-#include "pc/keyboard.h"
+#include "pc/interface/keyboard.h"
 
 namespace {
 
 using frontend::terminal::KeyDecoder;
+using frontend_test::altLetter;
+using namespace pc::bios;
 using frontend_test::ch;
 using frontend_test::ext;
 using Keys = frontend_test::KeyCodes;
@@ -22,49 +24,49 @@ struct Sequence {
 };
 
 const Sequence kSequences[] = {
-    {"up, xterm", "\x1b[A", {ext(72)}},
-    {"down, application mode", "\x1bOB", {ext(80)}},
-    {"right", "\x1b[C", {ext(77)}},
-    {"left", "\x1b[D", {ext(75)}},
-    {"ctrl+left", "\x1b[1;5D", {ext(115)}},
-    {"ctrl+right", "\x1b[1;5C", {ext(116)}},
-    {"shift+up is up", "\x1b[1;2A", {ext(72)}},
-    {"home, xterm", "\x1b[H", {ext(71)}},
-    {"home, application mode", "\x1bOH", {ext(71)}},
-    {"home, vt220 / tmux", "\x1b[1~", {ext(71)}},
-    {"home, rxvt", "\x1b[7~", {ext(71)}},
-    {"end, xterm", "\x1b[F", {ext(79)}},
-    {"end, vt220 / tmux", "\x1b[4~", {ext(79)}},
-    {"ctrl+home", "\x1b[1;5H", {ext(119)}},
-    {"ctrl+end", "\x1b[1;5F", {ext(117)}},
-    {"ins", "\x1b[2~", {ext(82)}},
-    {"del", "\x1b[3~", {ext(83)}},
-    {"pgup", "\x1b[5~", {ext(73)}},
-    {"pgdn", "\x1b[6~", {ext(81)}},
-    {"ctrl+pgup", "\x1b[5;5~", {ext(132)}},
-    {"ctrl+pgdn", "\x1b[6;5~", {ext(118)}},
-    {"f1, xterm", "\x1bOP", {ext(59)}},
-    {"f4, xterm", "\x1bOS", {ext(62)}},
-    {"f1, vt220", "\x1b[11~", {ext(59)}},
-    {"f1, linux console", "\x1b[[A", {ext(59)}},
-    {"f5", "\x1b[15~", {ext(63)}},
-    {"f6", "\x1b[17~", {ext(64)}},
-    {"f10", "\x1b[21~", {ext(68)}},
-    {"shift+tab", "\x1b[Z", {ext(15)}},
-    {"f11", "\x1b[23~", {ext(133)}},
-    {"f12", "\x1b[24~", {ext(134)}},
-    {"ctrl+left, rxvt", "\x1bOd", {ext(115)}},
-    {"ctrl+right, rxvt", "\x1bOc", {ext(116)}},
-    {"ctrl+pgup, rxvt", "\x1b[5^", {ext(132)}},
-    {"ctrl+end, rxvt", "\x1b[8^", {ext(117)}},
-    {"alt+x", "\x1bx", {ext(45)}},
-    {"alt+shift+x", "\x1bX", {ext(45)}},
-    {"alt+q", "\x1bq", {ext(16)}},
-    {"enter arrives as CR", "\r", {ch(13)}},
+    {"up, xterm", "\x1b[A", {ext(kUp)}},
+    {"down, application mode", "\x1bOB", {ext(kDown)}},
+    {"right", "\x1b[C", {ext(kRight)}},
+    {"left", "\x1b[D", {ext(kLeft)}},
+    {"ctrl+left", "\x1b[1;5D", {ext(kCtrlLeft)}},
+    {"ctrl+right", "\x1b[1;5C", {ext(kCtrlRight)}},
+    {"shift+up is up", "\x1b[1;2A", {ext(kUp)}},
+    {"home, xterm", "\x1b[H", {ext(kHome)}},
+    {"home, application mode", "\x1bOH", {ext(kHome)}},
+    {"home, vt220 / tmux", "\x1b[1~", {ext(kHome)}},
+    {"home, rxvt", "\x1b[7~", {ext(kHome)}},
+    {"end, xterm", "\x1b[F", {ext(kEnd)}},
+    {"end, vt220 / tmux", "\x1b[4~", {ext(kEnd)}},
+    {"ctrl+home", "\x1b[1;5H", {ext(kCtrlHome)}},
+    {"ctrl+end", "\x1b[1;5F", {ext(kCtrlEnd)}},
+    {"ins", "\x1b[2~", {ext(kIns)}},
+    {"del", "\x1b[3~", {ext(kDel)}},
+    {"pgup", "\x1b[5~", {ext(kPgUp)}},
+    {"pgdn", "\x1b[6~", {ext(kPgDn)}},
+    {"ctrl+pgup", "\x1b[5;5~", {ext(kCtrlPgUp)}},
+    {"ctrl+pgdn", "\x1b[6;5~", {ext(kCtrlPgDn)}},
+    {"f1, xterm", "\x1bOP", {ext(kF1)}},
+    {"f4, xterm", "\x1bOS", {ext(functionKeyScan(4))}},
+    {"f1, vt220", "\x1b[11~", {ext(kF1)}},
+    {"f1, linux console", "\x1b[[A", {ext(kF1)}},
+    {"f5", "\x1b[15~", {ext(functionKeyScan(5))}},
+    {"f6", "\x1b[17~", {ext(functionKeyScan(6))}},
+    {"f10", "\x1b[21~", {ext(functionKeyScan(10))}},
+    {"shift+tab", "\x1b[Z", {ext(kShiftTab)}},
+    {"f11", "\x1b[23~", {ext(kF11)}},
+    {"f12", "\x1b[24~", {ext(kF12)}},
+    {"ctrl+left, rxvt", "\x1bOd", {ext(kCtrlLeft)}},
+    {"ctrl+right, rxvt", "\x1bOc", {ext(kCtrlRight)}},
+    {"ctrl+pgup, rxvt", "\x1b[5^", {ext(kCtrlPgUp)}},
+    {"ctrl+end, rxvt", "\x1b[8^", {ext(kCtrlEnd)}},
+    {"alt+x", "\x1bx", {altLetter('x')}},
+    {"alt+shift+x", "\x1bX", {altLetter('x')}},
+    {"alt+q", "\x1bq", {altLetter('q')}},
+    {"enter arrives as CR", "\r", {ch(kEnter)}},
     {"ctrl+j", "\n", {ch(10)}},
-    {"backspace as DEL", "\x7f", {ch(8)}},
-    {"backspace as BS", "\b", {ch(8)}},
-    {"tab", "\t", {ch(9)}},
+    {"backspace as DEL", "\x7f", {ch(kBackspace)}},
+    {"backspace as BS", "\b", {ch(kBackspace)}},
+    {"tab", "\t", {ch(kTab)}},
     {"ctrl+a", "\x01", {ch(1)}},
     {"ctrl+y", "\x19", {ch(25)}},
     {"ctrl+space has no key", std::string(1, '\0'), {}},
@@ -83,9 +85,9 @@ const Sequence kSequences[] = {
     {"a stray continuation byte is dropped", "a\x80z", {"a", "z"}},
     {"an unknown sequence is dropped whole", "\x1b[99~a", {"a"}},
     {"a mouse report is dropped whole", "\x1b[<0;10;5Mq", {"q"}},
-    {"keys in one read", "\x1b[A\x1b[Bx", {ext(72), ext(80), "x"}},
-    {"esc before enter is esc", "\x1b\r", {ch(27), ch(13)}},
-    {"esc esc", "\x1b\x1b", {ch(27), ch(27)}},
+    {"keys in one read", "\x1b[A\x1b[Bx", {ext(kUp), ext(kDown), "x"}},
+    {"esc before enter is esc", "\x1b\r", {ch(kEsc), ch(kEnter)}},
+    {"esc esc", "\x1b\x1b", {ch(kEsc), ch(kEsc)}},
 };
 
 // Each sequence read in one piece, then the escape delay running out.
@@ -109,7 +111,7 @@ TEST(TerminalKeys, EscapeAloneWaitsForTheEscapeDelay) {
   EXPECT_TRUE(decoder.pending());
   EXPECT_TRUE(decoder.takeKeys().empty()) << "the rest of a sequence may still come";
   decoder.flushPending();
-  EXPECT_EQ(decoder.takeKeys(), Keys{ch(27)});
+  EXPECT_EQ(decoder.takeKeys(), Keys{ch(kEsc)});
 }
 
 // Bytes no terminal sends for a key, as a hostile sender might: each costs nothing
@@ -122,15 +124,15 @@ TEST(TerminalKeys, HostileSequencesAreBoundedAndDropped) {
       {"a number past int", "\x1b[99999999999999999999~x", {"x"}},
       {"a modifier past int", "\x1b[1;99999999999999999999Dx", {"x"}},
       {"the largest int as modifier", "\x1b[1;2147483647D", {}},
-      {"a number of leading zeros", "\x1b[0000000000000000000005~", {ext(73)}},
+      {"a number of leading zeros", "\x1b[0000000000000000000005~", {ext(kPgUp)}},
       {"more parameters than a key has", "\x1b[1;5;5Dx", {"x"}},
       {"only separators", "\x1b[;;;;Ax", {"x"}},
-      {"the longest sequence taken, 32 bytes", "\x1b[" + zeros29.substr(1) + "1~", {ext(71)}},
+      {"the longest sequence taken, 32 bytes", "\x1b[" + zeros29.substr(1) + "1~", {ext(kHome)}},
       {"33 bytes are dropped to the final byte", "\x1b[" + zeros29 + "1~x", {"x"}},
-      {"an overlong sequence cut short by an Esc", "\x1b[" + zeros29 + "12\x1b[B", {ext(80)}},
+      {"an overlong sequence cut short by an Esc", "\x1b[" + zeros29 + "12\x1b[B", {ext(kDown)}},
       {"an overlong sequence cut short by a control byte",
        "\x1b[" + zeros29 + "12\rx",
-       {ch(13), "x"}},
+       {ch(kEnter), "x"}},
   };
   expectKeysOfWholeSequences(hostile);
 }
@@ -147,7 +149,7 @@ TEST(TerminalKeys, AMebibyteOfParametersIsDroppedAsItArrives) {
     ASSERT_TRUE(decoder.takeKeys().empty());
   }
   decoder.feed("~\x1b[Ax");
-  EXPECT_EQ(decoder.takeKeys(), (Keys{ext(72), "x"}));
+  EXPECT_EQ(decoder.takeKeys(), (Keys{ext(kUp), "x"}));
   EXPECT_FALSE(decoder.pending());
 }
 
@@ -169,10 +171,10 @@ struct Split {
 
 TEST(TerminalKeys, SequencesSplitAcrossReadsComeTogether) {
   const Split splits[] = {
-      {"csi", "\x1b[", "A", {ext(72)}},
-      {"csi with parameters", "\x1b[1;", "5D", {ext(115)}},
-      {"ss3", "\x1bO", "P", {ext(59)}},
-      {"esc, then the letter of alt+x", "\x1b", "x", {ext(45)}},
+      {"csi", "\x1b[", "A", {ext(kUp)}},
+      {"csi with parameters", "\x1b[1;", "5D", {ext(kCtrlLeft)}},
+      {"ss3", "\x1bO", "P", {ext(kF1)}},
+      {"esc, then the letter of alt+x", "\x1b", "x", {altLetter('x')}},
       {"utf-8", "\xc3", "\xa4", {ch(132)}},
   };
   for (const Split& s : splits) {
@@ -190,7 +192,7 @@ TEST(TerminalKeys, AnUnfinishedSequenceAtTheDelayIsTakenAsTyped) {
   KeyDecoder decoder;
   decoder.feed("\x1b[");
   decoder.flushPending();
-  EXPECT_EQ(decoder.takeKeys(), (Keys{ch(27), "["}));
+  EXPECT_EQ(decoder.takeKeys(), (Keys{ch(kEsc), "["}));
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/dialog_runner.h"
+#include "app/dialog_runner/dialog_runner.h"
 #include "core/KORVAN.h"
+#include "display/bound_machine.h"
 #include "display/display.h"
 #include "frontend/common/key_script.h"
-#include "pc/failure.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/failure.h"
 #include "pc/machine.h"
 #include "ttools/window_store.h"
 

@@ -1,12 +1,11 @@
 #include "frontend/common/key_press.h"
 
-#include "frontend/common/bios_keys.h"
-#include "pc/keyboard.h"
+#include "pc/interface/keyboard.h"
 
 namespace frontend {
 namespace {
 
-using namespace bios;
+using namespace pc::bios;
 
 std::string extended(std::uint8_t scan) {
   return pc::extendedKey(scan);
@@ -46,18 +45,18 @@ std::optional<std::string> navigationKey(const KeyPress& press) {
 std::optional<std::string> controlKey(const KeyPress& press) {
   switch (press.named) {
     case NamedKey::enter:
-      return std::string(1, '\r');
+      return std::string(1, kEnter);
     case NamedKey::escape:
-      return std::string(1, '\x1b');
+      return std::string(1, kEsc);
     case NamedKey::backspace:
-      return std::string(1, '\b');
+      return std::string(1, kBackspace);
     case NamedKey::tab:
-      return press.modifiers.shift ? extended(kShiftTab) : std::string(1, '\t');
+      return press.modifiers.shift ? extended(kShiftTab) : std::string(1, kTab);
     default:
       break;
   }
   if (press.modifiers.ctrl && press.letter >= 0 && press.letter < 26) {
-    return std::string(1, static_cast<char>(press.letter + 1));
+    return std::string(1, ctrlLetter(static_cast<char>('A' + press.letter)));
   }
   return std::nullopt;
 }

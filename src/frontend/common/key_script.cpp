@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "pc/cp437.h"
-#include "pc/keyboard.h"
+#include "pc/interface/cp437.h"
+#include "pc/interface/keyboard.h"
 #include "text/quoted.h"
 #include "text/utf8.h"
 
@@ -19,35 +19,35 @@ namespace {
 
 const std::map<std::string, std::string, std::less<>>& namedKeys() {
   static const auto table = [] {
+    using namespace pc::bios;
+    using pc::extendedKey;
     std::map<std::string, std::string, std::less<>> keys = {
-        {"Esc", "\x1b"},
-        {"Enter", "\r"},
+        {"Esc", std::string(1, kEsc)},
+        {"Enter", std::string(1, kEnter)},
         {"Space", " "},
-        {"Tab", "\t"},
-        {"Backspace", "\b"},
-        {"Up", pc::extendedKey(72)},
-        {"Down", pc::extendedKey(80)},
-        {"Left", pc::extendedKey(75)},
-        {"Right", pc::extendedKey(77)},
-        {"Home", pc::extendedKey(71)},
-        {"End", pc::extendedKey(79)},
-        {"PgUp", pc::extendedKey(73)},
-        {"PgDn", pc::extendedKey(81)},
-        {"Ins", pc::extendedKey(82)},
-        {"Del", pc::extendedKey(83)},
-        {"CtrlLeft", pc::extendedKey(115)},
-        {"CtrlRight", pc::extendedKey(116)},
-        {"CtrlHome", pc::extendedKey(119)},
-        {"CtrlEnd", pc::extendedKey(117)},
-        {"CtrlPgUp", pc::extendedKey(132)},
-        {"CtrlPgDn", pc::extendedKey(118)},
-        {"AltX", pc::extendedKey(45)},
+        {"Tab", std::string(1, kTab)},
+        {"Backspace", std::string(1, kBackspace)},
+        {"Up", extendedKey(kUp)},
+        {"Down", extendedKey(kDown)},
+        {"Left", extendedKey(kLeft)},
+        {"Right", extendedKey(kRight)},
+        {"Home", extendedKey(kHome)},
+        {"End", extendedKey(kEnd)},
+        {"PgUp", extendedKey(kPgUp)},
+        {"PgDn", extendedKey(kPgDn)},
+        {"Ins", extendedKey(kIns)},
+        {"Del", extendedKey(kDel)},
+        {"CtrlLeft", extendedKey(kCtrlLeft)},
+        {"CtrlRight", extendedKey(kCtrlRight)},
+        {"CtrlHome", extendedKey(kCtrlHome)},
+        {"CtrlEnd", extendedKey(kCtrlEnd)},
+        {"CtrlPgUp", extendedKey(kCtrlPgUp)},
+        {"CtrlPgDn", extendedKey(kCtrlPgDn)},
+        {"AltX", extendedKey(kLetterScan['x' - 'a'])},
     };
-    for (int f = 1; f <= 10; ++f) {
-      keys["F" + std::to_string(f)] = pc::extendedKey(static_cast<unsigned char>(58 + f));
-    }
+    for (int f = 1; f <= 10; ++f) keys["F" + std::to_string(f)] = extendedKey(functionKeyScan(f));
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      keys[std::string("Ctrl+") + letter] = std::string(1, static_cast<char>(letter - 'A' + 1));
+      keys[std::string("Ctrl+") + letter] = std::string(1, ctrlLetter(letter));
     }
     return keys;
   }();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 
 namespace frontend {
 

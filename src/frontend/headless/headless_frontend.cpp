@@ -1,6 +1,6 @@
 #include "frontend/headless/headless_frontend.h"
 
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 
 namespace frontend {
 

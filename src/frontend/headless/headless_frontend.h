@@ -1,7 +1,7 @@
 #pragma once
 // A real frontend without a screen: input from a key script, a virtual clock, and
 // the picture only where the script or the command line captures it.
-#include "frontend/common/script_player.h"
+#include "frontend/capture/script_player.h"
 #include "pc/frontend.h"
 
 namespace frontend {

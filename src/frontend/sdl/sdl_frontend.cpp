@@ -8,7 +8,7 @@
 #include "frontend/sdl/display_probe.h"
 #include "frontend/sdl/x11_errors.h"
 #include "icon/icon.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "pc/machine.h"
 #include "text/quoted.h"
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "frontend/capture/script_player.h"
 #include "frontend/common/blink.h"
 #include "frontend/common/mouse_motion.h"
 #include "frontend/common/picture_layout.h"
-#include "frontend/common/script_player.h"
 #include "frontend/sdl/mouse_buttons.h"
 #include "frontend/sdl/sdl_keyboard.h"
 #include "pc/frontend.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "pc/cp437.h"
+#include "pc/interface/cp437.h"
 #include "pc/scanout.h"
 
 namespace frontend::terminal {

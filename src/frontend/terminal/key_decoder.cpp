@@ -4,17 +4,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "frontend/common/bios_keys.h"
 #include "frontend/common/typed_character.h"
-#include "pc/keyboard.h"
+#include "pc/interface/keyboard.h"
 #include "text/utf8.h"
 
 namespace frontend::terminal {
 namespace {
 
-using namespace bios;
-
-constexpr char kEsc = '\x1b';
+using namespace pc::bios;
 
 // Longest sequence taken, Esc to final byte; a longer one is dropped up to its final
 // byte, so that bytes without an end cost no more than their reading.

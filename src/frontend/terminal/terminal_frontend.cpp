@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "frontend/terminal/terminal_query.h"
-#include "pc/failure.h"
+#include "pc/interface/failure.h"
 #include "pc/machine.h"
 
 namespace frontend::terminal {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frontend/common/script_player.h"
+#include "frontend/capture/script_player.h"
 #include "frontend/terminal/graphics_choice.h"
 #include "frontend/terminal/key_decoder.h"
 #include "frontend/terminal/picture_stream.h"

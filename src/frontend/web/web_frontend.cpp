@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "frontend/common/picture_scale.h"
-#include "frontend/web/dom_keys.h"
-#include "frontend/web/page_input.h"
+#include "frontend/web/input/dom_keys.h"
+#include "frontend/web/input/page_input.h"
 #include "pc/machine.h"
 
 // The page's side (page.js, window.farbcode.page) draws, waits and shows the state.

@@ -1,0 +1,74 @@
+// farbcode's entry in the page: the machine with a VGA and a mouse, the program run
+// on the page's frontend, its end told to the page; and the decode and encode of the
+// command line for the page's form.
+#include <emscripten.h>
+
+#include <cstddef>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/exit_status/exit_status.h"
+#include "app/subcommands/form_line.h"
+#include "app/program_run/program_run.h"
+#include "app/subcommands/subcommands.h"
+#include "core/KORVAN.h"
+#include "display/bound_machine.h"
+#include "display/display.h"
+#include "frontend/web/web_frontend.h"
+#include "pc/machine.h"
+
+// clang-format off
+EM_JS(void, pageStarted, (), { window.farbcode.page.started(); });
+EM_JS(void, pageEnded, (int status), { window.farbcode.page.ended(status); });
+// clang-format on
+
+namespace {
+
+// The last answer stays here for the page to read.
+std::string lastAnswer;
+int lastStatus = 0;
+
+}  // namespace
+
+extern "C" {
+
+// `farbcode decode ...` or `farbcode encode ...` (`name`) with the words of the form's
+// `line` of `length` bytes: what the command line prints on standard output, or on
+// error its message; the exit status from farbcode_subcommand_status().
+EMSCRIPTEN_KEEPALIVE const char* farbcode_subcommand(const char* name, const char* line,
+                                                     std::size_t length) {
+  app::FormAnswer answer = app::answerFormLine(name, std::string_view(line, length));
+  lastStatus = answer.status;
+  lastAnswer = std::move(answer.text);
+  return lastAnswer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int farbcode_subcommand_status() {
+  return lastStatus;
+}
+
+}  // extern "C"
+
+int main() {
+  int status = app::kExitFailure;
+  try {
+    pc::MachineConfig config;
+    config.mouse = pc::MouseSetup::installed;
+    config.clock = pc::Clock::Kind::real;
+    pc::Machine machine(config);
+    frontend::web::WebFrontend page(true);
+    machine.frontend = &page;
+    display::bindMachine(machine);
+    pageStarted();
+    status = app::runProgram(machine, startUp);
+    page.finish(machine);
+    machine.frontend = nullptr;
+  } catch (const std::exception& e) {
+    std::cerr << "farbcode: " << e.what() << '\n';
+  }
+  pageEnded(status);
+  return status;
+}
