@@ -54,7 +54,10 @@ test-deps:
 release: deps
 	cmake --workflow --preset release
 
-run: release
+# Only the program, not its man page and icons.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target farbcode
 	./build-release/farbcode
 
 install: release
