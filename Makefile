@@ -2,6 +2,7 @@
 # `make install` installs it (PREFIX, DESTDIR), `make deb` builds its Debian package,
 # `make web` the web page (build-web/), `make serve-web` serves it on 127.0.0.1:$(PORT).
 # Each command installs the Debian packages it needs and no others (scripts/deps.sh).
+# Then it runs the CMake workflow presets (CMakePresets.json), one per build tree.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -24,11 +25,22 @@ STRESS_PACKAGES := stress-ng util-linux
 # optimizer, python3 to serve the page; cmake and the console font as for the program.
 WEB_PACKAGES := emscripten node-acorn python3 cmake make console-data
 PORT ?= 8000
-WEB_FILES := index.html page.js page.css farbcode.js farbcode.wasm
 # The page's tests, besides: headless Chromium driven from Python, pictures compared.
 WEB_TEST_PACKAGES := chromium chromium-driver python3-selenium python3-pil
 
 .PHONY: all deps test-deps release run install deb build test sanitize stress-test bench fuzz fuzz-explore web serve-web web-test clean
+
+# Every build and test run, the workflow presets' too, runs JOBS at a time.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
+
+# The page built and installed into build-web/, which then holds only what a static
+# server serves: the page, its script and stylesheet, the module.
+define build_web
+cmake --workflow --preset web
+rm -rf build-web
+cmake --install build-emscripten
+endef
 
 all: build
 
@@ -40,12 +52,12 @@ test-deps:
 
 # The program without the test suite: what running, installing and packaging need.
 release: deps
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --workflow --preset release
 
+# Only the program, not its man page and icons.
 run: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target farbcode
+	cmake --build --preset release --target farbcode
 	./build-release/farbcode
 
 install: release
@@ -58,20 +70,20 @@ deb: release
 # The build with the test suite.
 build: test-deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+	cmake --build --preset default
 
 # The whole suite: once in the normal build, once under the sanitizers, then each
 # fuzz target for a fixed number of runs over its seed corpus, then the web page in a browser.
-test: build
-	ctest --preset default -j $(JOBS)
-	$(MAKE) --no-print-directory sanitize
-	$(MAKE) --no-print-directory fuzz
-	$(MAKE) --no-print-directory web-test
+test: test-deps
+	@scripts/deps.sh $(FUZZ_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+	cmake --workflow --preset test-normal
+	cmake --workflow --preset test-sanitize
+	cmake --workflow --preset test-fuzz
+	$(build_web)
+	cmake --workflow --preset test-web
 
 sanitize: test-deps
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	cmake --workflow --preset test-sanitize
 
 # `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
 stress-test: test-deps
@@ -81,31 +93,23 @@ stress-test: test-deps
 # Each fuzz target for a fixed number of runs over its seed corpus (part of the suite).
 fuzz: deps
 	@scripts/deps.sh $(FUZZ_PACKAGES)
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	ctest --preset fuzz -j $(JOBS)
+	cmake --workflow --preset test-fuzz
 
 bench: deps
 	@scripts/deps.sh $(BENCH_PACKAGES)
-	cmake --preset bench
-	cmake --build --preset bench -j $(JOBS)
+	cmake --workflow --preset bench
 	scripts/run-benchmarks.sh build-bench
 
 # Each libFuzzer target explores for FUZZ_SECONDS.
 fuzz-explore: deps
 	@scripts/deps.sh $(FUZZ_PACKAGES)
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz
 	for fuzzer in build-fuzz/fuzz/*_fuzz; do "$$fuzzer" -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 
-# build-web/ holds only what a static server serves: the page, its script, the module.
 web:
 	@scripts/deps.sh $(WEB_PACKAGES)
-	cmake --preset web
-	cmake --build --preset web -j $(JOBS)
-	rm -rf build-web
-	mkdir build-web
-	cd build-emscripten/page && cp $(WEB_FILES) ../../build-web/
+	$(build_web)
 
 serve-web: web
 	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory build-web
@@ -113,8 +117,7 @@ serve-web: web
 # The page in headless Chromium, against the native program's screenshots and output.
 web-test: build web
 	@scripts/deps.sh $(WEB_TEST_PACKAGES)
-	cmake -S tests/browser -B build-browser
-	ctest --test-dir build-browser -j $(JOBS) --output-on-failure
+	cmake --workflow --preset test-web
 
 clean:
 	rm -rf build build-release build-sanitize build-bench build-fuzz build-stress \

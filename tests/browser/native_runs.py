@@ -19,6 +19,8 @@ def setting(name):
     value = os.environ.get(name)
     if not value:
         raise RuntimeError(f"{name} is not set")
+    if not os.path.exists(value):
+        raise RuntimeError(f"{name}: {value} does not exist (build it first)")
     return value
 
 
