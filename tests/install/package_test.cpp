@@ -57,7 +57,7 @@ TEST_F(Package, DependsOnTheLibrariesTheBinaryLinks) {
 
 // dpkg itself, on a scratch root with an empty database of its own: the package
 // installs (its dependencies are not there, so they are not checked) and is purged
-// without leaving a file behind.
+// without leaving a file behind. A scratch root needs no fsync of every file.
 TEST_F(Package, InstallsAndPurgesCleanlyInAScratchRoot) {
   const std::string root = scratch_ + "/dpkg-root", admin = scratch_ + "/dpkg-admin";
   std::filesystem::create_directories(root);
@@ -66,7 +66,7 @@ TEST_F(Package, InstallsAndPurgesCleanlyInAScratchRoot) {
   std::ofstream(admin + "/status").close();
   const auto dpkg = [&](const std::string& action, const std::string& what) {
     return runCommand({"dpkg", "--instdir=" + root, "--admindir=" + admin, "--force-depends",
-                       "--force-not-root", "--log=/dev/null", action, what});
+                       "--force-not-root", "--force-unsafe-io", "--log=/dev/null", action, what});
   };
   const CommandResult install = dpkg("--install", deb_);
   ASSERT_EQ(install.status, 0) << install.out << install.err;
