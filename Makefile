@@ -73,7 +73,8 @@ sanitize: test-deps
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
+# `make test` RUNS times (default 5) with every core and the disk busy; CORES=2 pins it
+# to two cores.
 stress-test: test-deps
 	@scripts/deps.sh $(STRESS_PACKAGES)
 	scripts/stress-test.sh
