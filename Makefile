@@ -10,11 +10,13 @@ FUZZ_SECONDS ?= 30
 # Building and running farbcode.
 RUN_PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
                 libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev
-# The test suite, besides: googletest, the window and terminal runs, JSON read back, and
-# the checks of the install and the package.
+# The test suite, besides: googletest, the window and terminal runs, JSON read back,
+# the checks of the install and the package, and clang with its sanitizer runtime for
+# the sanitizer build.
 TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nlohmann-json3-dev \
                  libsixel-bin \
-                 dpkg-dev lintian desktop-file-utils appstream man-db
+                 dpkg-dev lintian desktop-file-utils appstream man-db \
+                 clang libclang-rt-14-dev
 # The Debian package, besides: dpkg-shlibdeps.
 DEB_PACKAGES := dpkg-dev
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev libgtest-dev
@@ -60,8 +62,9 @@ build: test-deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-# The whole suite: once in the normal build, once under the sanitizers, then each
-# fuzz target for a fixed number of runs over its seed corpus, then the web page in a browser.
+# The whole suite: once in the normal build (GCC), once under the sanitizers (clang),
+# then each fuzz target for a fixed number of runs over its seed corpus, then the web
+# page in a browser.
 test: build
 	ctest --preset default -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
