@@ -7,18 +7,16 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 FUZZ_SECONDS ?= 30
 
-# Building and running farbcode.
+# Building and running farbcode; dpkg-dev gives Debian's build flags (and packages it).
 RUN_PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
-                libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev
+                libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev dpkg-dev
 # The test suite, besides: googletest, the window and terminal runs, JSON read back,
 # the checks of the install and the package, and clang with its sanitizer runtime for
 # the sanitizer build.
 TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nlohmann-json3-dev \
                  libsixel-bin \
-                 dpkg-dev lintian desktop-file-utils appstream man-db \
+                 lintian desktop-file-utils appstream man-db \
                  clang libclang-rt-14-dev
-# The Debian package, besides: dpkg-shlibdeps.
-DEB_PACKAGES := dpkg-dev
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev libgtest-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 STRESS_PACKAGES := stress-ng util-linux
@@ -54,7 +52,6 @@ install: release
 	DESTDIR="$(DESTDIR)" cmake --install build-release --prefix "$(PREFIX)"
 
 deb: release
-	@scripts/deps.sh $(DEB_PACKAGES)
 	cpack --preset deb
 
 # The build with the test suite.
