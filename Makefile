@@ -8,16 +8,16 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 FUZZ_SECONDS ?= 30
 
-# Building and running farbcode.
+# Building and running farbcode; dpkg-dev gives Debian's build flags (and packages it).
 RUN_PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
-                libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev
-# The test suite, besides: googletest, the window and terminal runs, JSON read back, and
-# the checks of the install and the package.
+                libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev dpkg-dev
+# The test suite, besides: googletest, the window and terminal runs, JSON read back,
+# the checks of the install and the package, and clang with its sanitizer runtime for
+# the sanitizer build.
 TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nlohmann-json3-dev \
                  libsixel-bin \
-                 dpkg-dev lintian desktop-file-utils appstream man-db
-# The Debian package, besides: dpkg-shlibdeps.
-DEB_PACKAGES := dpkg-dev
+                 lintian desktop-file-utils appstream man-db \
+                 clang libclang-rt-14-dev
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev libgtest-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 STRESS_PACKAGES := stress-ng util-linux
@@ -64,7 +64,6 @@ install: release
 	DESTDIR="$(DESTDIR)" cmake --install build-release --prefix "$(PREFIX)"
 
 deb: release
-	@scripts/deps.sh $(DEB_PACKAGES)
 	cpack --preset deb
 
 # The build with the test suite.
@@ -72,8 +71,9 @@ build: test-deps
 	cmake --preset default
 	cmake --build --preset default
 
-# The whole suite: once in the normal build, once under the sanitizers, then each
-# fuzz target for a fixed number of runs over its seed corpus, then the web page in a browser.
+# The whole suite: once in the normal build (GCC), once under the sanitizers (clang),
+# then each fuzz target for a fixed number of runs over its seed corpus, then the web
+# page in a browser.
 test: test-deps
 	@scripts/deps.sh $(FUZZ_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
 	cmake --workflow --preset test-normal
@@ -85,7 +85,8 @@ test: test-deps
 sanitize: test-deps
 	cmake --workflow --preset test-sanitize
 
-# `make test` RUNS times (default 5) with every core busy; CORES=2 pins it to two cores.
+# `make test` RUNS times (default 5) with every core and the disk busy; CORES=2 pins it
+# to two cores.
 stress-test: test-deps
 	@scripts/deps.sh $(STRESS_PACKAGES)
 	scripts/stress-test.sh

@@ -13,6 +13,7 @@
 
 #include "display/bound_machine.h"
 #include "display/display.h"
+#include "pc/dos_listing.h"
 #include "pc/host_directory.h"
 #include "tstdlib/TSTDLIB.h"
 #include "tstdlib/file_select_dialog.h"
@@ -54,7 +55,7 @@ double peakMegabytes() {
 
 void BM_HostListing(benchmark::State& state) {
   const pc::HostDirectory directory(fixtures.directoryOf(int(state.range(0))));
-  for (auto _ : state) benchmark::DoNotOptimize(directory.list({}));
+  for (auto _ : state) benchmark::DoNotOptimize(pc::dosListing(directory.read({}).value()));
   state.SetComplexityN(state.range(0));
   state.counters["peak_rss_MB"] = peakMegabytes();
 }

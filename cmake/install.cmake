@@ -8,18 +8,22 @@ set(dist_built ${CMAKE_BINARY_DIR}/dist)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The man page, the metainfo and the changelog carry the description of
+# dist/description.txt (cmake/description.cmake).
 configure_file(${dist_source}/${FARBCODE_APP_ID}.desktop.in
                ${dist_built}/${FARBCODE_APP_ID}.desktop @ONLY)
 configure_file(${dist_source}/${FARBCODE_APP_ID}.metainfo.xml.in
                ${dist_built}/${FARBCODE_APP_ID}.metainfo.xml @ONLY)
+configure_file(${dist_source}/farbcode.1.in ${dist_built}/farbcode.1 @ONLY)
+configure_file(${dist_source}/changelog.in ${dist_built}/changelog @ONLY)
 
 # The man page and the changelog go in gzip-compressed, without a time stamp.
 set(compressed)
 foreach(name farbcode.1 changelog)
   add_custom_command(OUTPUT ${dist_built}/${name}.gz
-                     COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" gzip ${dist_source}/${name}
+                     COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" gzip ${dist_built}/${name}
                              ${dist_built}/${name}.gz
-                     DEPENDS ${dist_source}/${name}
+                     DEPENDS ${dist_built}/${name}
                      COMMENT "Compressing ${name}" VERBATIM)
   list(APPEND compressed ${dist_built}/${name}.gz)
 endforeach()

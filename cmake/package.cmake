@@ -5,16 +5,9 @@ set(CPACK_PACKAGE_NAME farbcode)
 set(CPACK_PACKAGE_VENDOR "the farbcode developers")
 set(CPACK_PACKAGE_CONTACT "the farbcode developers <farbcode@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# The extended description; CPack puts the summary line before it.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "farbcode is a colour-code calculator for electronic components, and a
-faithful re-creation of a DOS program of that kind. From a German
-pull-down menu you pick standard resistors with four rings, precision
-resistors with five, or NTC discs; the program draws the part and lets
-you step through the colours of each ring, showing each colour's meaning
-and the resulting value.
-
-It runs on an emulated PC, shown in a window (SDL2), in a terminal
-(ncurses) or headless for scripts.")
+# The extended description (cmake/description.cmake); CPack puts the summary line
+# before it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${FARBCODE_DESCRIPTION_DEBIAN}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)

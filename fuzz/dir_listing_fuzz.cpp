@@ -15,6 +15,7 @@
 
 #include "display/bound_machine.h"
 #include "display/display.h"
+#include "pc/dos_listing.h"
 #include "pc/dos_names.h"
 #include "pc/host_directory.h"
 #include "pc/machine.h"
@@ -62,10 +63,10 @@ void makeEntries(const std::filesystem::path& root, std::string_view input) {
 
 void checkListing(const std::filesystem::path& root) {
   const pc::HostDirectory directory(root);
-  const auto entries = directory.list({});
-  if (!entries) fault("the root cannot be listed");
+  auto read = directory.read({});
+  if (!read) fault("the root cannot be listed");
   pc::DosServices dos(root);
-  for (const pc::HostEntry& entry : *entries) {
+  for (const pc::HostEntry& entry : pc::dosListing(std::move(*read))) {
     if (pc::exactDosName(entry.dosName) != entry.dosName)
       fault("not an 8.3 name: " + entry.dosName);
     if (entry.attribute != pc::kFileAttribute) continue;

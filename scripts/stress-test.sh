@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs `make test` RUNS times (default 5) while stress-ng keeps every core busy, and
-# prints how long each run took. CORES=2 pins the runs and the load to two cores
-# (taskset) with JOBS=2. stress-ng is stopped however the script ends.
+# Runs `make test` RUNS times (default 5) while stress-ng keeps every core and the
+# disk busy (DISK writers and as many mixed-I/O workers, default 8 each, in the log
+# directory), and prints how long each run took. CORES=2 pins the runs and the load
+# to two cores (taskset) with JOBS=2. stress-ng is stopped however the script ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ if [ -n "${CORES:-}" ]; then
 fi
 export JOBS=${JOBS:-$(nproc)}
 load=$("${pin[@]}" nproc)
+disk=${DISK:-8}
 
 stress_pid=
 stop_stress() {
@@ -27,12 +29,13 @@ trap stop_stress EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-"${pin[@]}" stress-ng --cpu "$load" --quiet &
-stress_pid=$!
-echo "stress-ng --cpu $load running; make test $runs times with JOBS=$JOBS ${pin[*]}"
-
 logs=build-stress/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$logs"
+
+"${pin[@]}" stress-ng --cpu "$load" --hdd "$disk" --iomix "$disk" --temp-path "$logs" --quiet &
+stress_pid=$!
+echo "stress-ng --cpu $load --hdd $disk --iomix $disk running;" \
+  "make test $runs times with JOBS=$JOBS ${pin[*]}"
 times=()
 for run in $(seq 1 "$runs"); do
   start=$(date +%s)

@@ -17,7 +17,7 @@ void PrintTo(const WalkSetup& setup, std::ostream* out) {
 namespace {
 
 // The sanitizer build walks fewer streams, so that the suite stays quick there.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef FARBCODE_SANITIZED
 constexpr unsigned kSeeds = 250;
 #else
 constexpr unsigned kSeeds = 1000;

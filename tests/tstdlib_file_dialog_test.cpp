@@ -1,11 +1,15 @@
 // The file-selection dialog on a directory built by the test: the order of the
 // entries, "..", type-ahead, Tab with a mask, Enter into a directory and back, Esc,
 // the returned path, and the drive and directory it makes current again; the drive
-// dialog on A: with a retry on C:; and directories built to hurt it.
+// dialog on A: with a retry on C:; and directories built to hurt it, the largest
+// one of names without files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "host_fixture.h"
+#include "pc/directory_source.h"
 #include "tstdlib/file_list.h"
 #include "tstdlib/file_select_dialog.h"
 #include "ttools_screen.h"
@@ -235,10 +239,31 @@ TEST(FileDialogHostile, NamesThatDoNotFitOrCollide) {
   }
 }
 
+// A root of `count` files f100000, f100001, ... that exist only as names, yielded
+// last first; it has no subdirectories.
+class NumberedFiles : public pc::DirectorySource {
+ public:
+  explicit NumberedFiles(int count) {
+    for (int i = count - 1; i >= 0; --i) {
+      entries_.push_back({"f" + std::to_string(100000 + i), pc::kFileAttribute});
+    }
+  }
+  bool isOpen() const override { return true; }
+  std::optional<std::vector<pc::SourceEntry>> read(
+      const std::vector<std::string>& path) const override {
+    if (!path.empty()) return std::nullopt;
+    return entries_;
+  }
+  bool canOpen(const std::vector<std::string>& path) const override { return path.empty(); }
+
+ private:
+  std::vector<pc::SourceEntry> entries_;
+};
+
 TEST(FileDialogHostile, AHundredThousandEntriesAreCappedAtWhatTheCountersHold) {
-  HostFixture host;
-  for (int i = 0; i < 100000; ++i) host.file("f" + std::to_string(100000 + i));
-  ToolkitPc pc(onDrive(host));
+  pc::MachineConfig config;
+  config.driveCSource = std::make_shared<NumberedFiles>(100000);
+  ToolkitPc pc(config);
   EXPECT_EQ(countDirEntries("*.*", 0x31), kMaxDirEntries);
   // End goes to the last entry: the "..." marker of a full list.
   const DialogRun run = runDialog(pc, {keyEnd, keyEsc});
@@ -246,6 +271,17 @@ TEST(FileDialogHostile, AHundredThousandEntriesAreCappedAtWhatTheCountersHold) {
   EXPECT_EQ(run.highlights[1], "...");
   EXPECT_EQ(run.lists[1].back(), "...");
   EXPECT_EQ(run.lists[1][40], "f132765") << "32766 files fit beside the marker";
+}
+
+TEST(FileDialogHostile, ThousandsOfRealFilesAreAllListed) {
+  HostFixture host;
+  for (int i = 0; i < 3000; ++i) host.file("f" + std::to_string(100000 + i));
+  ToolkitPc pc(onDrive(host));
+  EXPECT_EQ(countDirEntries("*.*", 0x31), 3000);
+  const DialogRun run = runDialog(pc, {keyEnd, keyEsc});
+  EXPECT_EQ(run.lists[0].front(), "f100000");
+  EXPECT_EQ(run.highlights[1], "f102999") << "End: the last file, no marker";
+  EXPECT_EQ(run.lists[1].back(), "f102999");
 }
 
 TEST(FileDialogHostile, UnreadableSubdirectory) {

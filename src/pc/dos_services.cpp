@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pc/dos_names.h"
+#include "pc/host_directory.h"
 #include "pc/interface/failure.h"
 
 namespace pc {
@@ -57,7 +58,10 @@ std::pair<std::string_view, std::string_view> splitAtLastSeparator(std::string_v
 
 }  // namespace
 
-DosServices::DosServices(const std::filesystem::path& driveC) : driveC_(driveC) {}
+DosServices::DosServices(const std::filesystem::path& driveC,
+                         std::shared_ptr<const DirectorySource> source)
+    : root_(driveC),
+      driveC_(source != nullptr ? std::move(source) : std::make_shared<HostDirectory>(driveC)) {}
 
 // The drive a path names ("A:..."), removed from the path; else the current drive.
 std::uint16_t DosServices::driveOf(std::string_view& path) const {
@@ -82,10 +86,12 @@ std::vector<std::string> DosServices::hostNamesOf(const Steps& steps) {
 }
 
 std::optional<std::vector<HostEntry>> DosServices::listing(const Steps& steps) const {
-  auto entries = driveC_.list(hostNamesOf(steps));
-  if (entries && !steps.empty()) {  // a subdirectory begins with "." and ".."
-    entries->insert(entries->begin(), {HostEntry{".", ".", kDirectoryAttribute},
-                                       HostEntry{"..", "..", kDirectoryAttribute}});
+  auto read = driveC_->read(hostNamesOf(steps));
+  if (!read) return std::nullopt;
+  auto entries = dosListing(std::move(*read));
+  if (!steps.empty()) {  // a subdirectory begins with "." and ".."
+    entries.insert(entries.begin(), {HostEntry{".", ".", kDirectoryAttribute},
+                                     HostEntry{"..", "..", kDirectoryAttribute}});
   }
   return entries;
 }
@@ -138,7 +144,7 @@ void DosServices::findFirst(std::string_view pattern, std::uint16_t attributes, 
   found_.clear();
   nextFound_ = 0;
   const std::uint16_t drive = driveOf(pattern);
-  ensureReady(drive, driveC_.isOpen());
+  ensureReady(drive, driveC_->isOpen());
   if (drive != kDriveC) return fail(out, kDosPathNotFound);
   const auto [directory, name] = splitAtLastSeparator(pattern);
   const auto steps = resolveDirectory(directory);
@@ -162,10 +168,10 @@ void DosServices::findNext(Registers& out, Memory& memory) {
 
 void DosServices::changeDirectory(std::string_view path, Registers& out) {
   const std::uint16_t drive = driveOf(path);
-  ensureReady(drive, driveC_.isOpen());
+  ensureReady(drive, driveC_->isOpen());
   if (drive != kDriveC || path.empty()) return fail(out, kDosPathNotFound);
   auto steps = resolveDirectory(path);
-  if (!steps || !driveC_.canOpen(hostNamesOf(*steps))) return fail(out, kDosPathNotFound);
+  if (!steps || !driveC_->canOpen(hostNamesOf(*steps))) return fail(out, kDosPathNotFound);
   current_ = std::move(*steps);
   succeed(out);
 }
@@ -173,7 +179,7 @@ void DosServices::changeDirectory(std::string_view path, Registers& out) {
 void DosServices::writeCurrentDirectory(std::uint16_t drive, std::uint16_t offset, Registers& out,
                                         Memory& memory) const {
   const std::uint16_t which = drive == 0 ? currentDrive_ : static_cast<std::uint16_t>(drive - 1);
-  ensureReady(which, driveC_.isOpen());
+  ensureReady(which, driveC_->isOpen());
   if (which != kDriveC) return fail(out, kDosInvalidDrive);
   std::string path;
   for (const Step& step : current_) path += (path.empty() ? "" : "\\") + step.dosName;
@@ -216,7 +222,7 @@ void DosServices::serve(const Registers& in, Registers& out, Memory& memory) {
 }
 
 std::optional<std::filesystem::path> DosServices::hostPathOf(std::string_view dosPath) const {
-  if (driveOf(dosPath) != kDriveC || !driveC_.isOpen()) return std::nullopt;
+  if (driveOf(dosPath) != kDriveC || !driveC_->isOpen()) return std::nullopt;
   const auto [directory, name] = splitAtLastSeparator(dosPath);
   const auto steps = resolveDirectory(directory);
   const auto entries = steps ? listing(*steps) : std::nullopt;
@@ -224,7 +230,7 @@ std::optional<std::filesystem::path> DosServices::hostPathOf(std::string_view do
   const std::string wanted = typedDosName(name);
   for (const HostEntry& entry : *entries) {
     if (entry.attribute != kFileAttribute || entry.dosName != wanted) continue;
-    std::filesystem::path host = driveC_.root();
+    std::filesystem::path host = root_;
     for (const std::string& name : hostNamesOf(*steps)) host /= name;
     return host / entry.hostName;
   }

@@ -7,11 +7,14 @@
 // other letters are no drives.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pc/directory_source.h"
+#include "pc/dos_listing.h"
 #include "pc/host_directory.h"
 #include "pc/interface/dos_interface.h"
 #include "pc/interface/registers.h"
@@ -21,8 +24,10 @@ namespace pc {
 
 class DosServices {
  public:
-  // Drive C: is `driveC`; it starts current, in its root.
-  explicit DosServices(const std::filesystem::path& driveC);
+  // Drive C: is the host directory `driveC`, read through `source` when one is given;
+  // it starts current, in its root.
+  explicit DosServices(const std::filesystem::path& driveC,
+                       std::shared_ptr<const DirectorySource> source = nullptr);
 
   // Serves one interrupt 21h call: AH holds the function number. Throws Failure(71)
   // for an access to drive A: or B:.
@@ -57,7 +62,8 @@ class DosServices {
   void writeCurrentDirectory(std::uint16_t drive, std::uint16_t offset, Registers& out,
                              Memory& memory) const;
 
-  HostDirectory driveC_;
+  std::filesystem::path root_;
+  std::shared_ptr<const DirectorySource> driveC_;
   std::uint16_t currentDrive_ = kDriveC;
   Steps current_;
   std::uint16_t dtaSegment_ = kProgramDataSegment, dtaOffset_ = 0x0080;

@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "pc/dos_names.h"
-
 namespace pc {
 namespace {
 
@@ -57,15 +55,10 @@ void closeQuietly(int fd) {
   if (fd >= 0) close(fd);  // read-only descriptors: nothing is lost when close fails
 }
 
-struct RawEntry {
-  std::string name;
-  std::uint8_t attribute;
-};
-
 }  // namespace
 
 HostDirectory::HostDirectory(const std::filesystem::path& root)
-    : root_(root), rootFd_(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    : rootFd_(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
 
 HostDirectory::~HostDirectory() {
   closeQuietly(rootFd_);
@@ -91,7 +84,7 @@ bool HostDirectory::canOpen(const std::vector<std::string>& path) const {
   return fd >= 0;
 }
 
-std::optional<std::vector<HostEntry>> HostDirectory::list(
+std::optional<std::vector<SourceEntry>> HostDirectory::read(
     const std::vector<std::string>& path) const {
   if (!isOpen()) return std::nullopt;
   const std::string relative = joined(path);
@@ -102,8 +95,8 @@ std::optional<std::vector<HostEntry>> HostDirectory::list(
     closeQuietly(fd);
     return std::nullopt;
   }
-  std::vector<RawEntry> raw;
-  while (raw.size() < kMaxListedEntries) {
+  std::vector<SourceEntry> entries;
+  while (entries.size() < kMaxListedEntries) {
     const dirent* entry = readdir(directory);
     if (entry == nullptr) break;
     const std::string name = entry->d_name;
@@ -119,28 +112,10 @@ std::optional<std::vector<HostEntry>> HostDirectory::list(
       }
       closeQuietly(target);
     }
-    if (type == DT_DIR) raw.push_back({name, kDirectoryAttribute});
-    if (type == DT_REG) raw.push_back({name, kFileAttribute});
+    if (type == DT_DIR) entries.push_back({name, kDirectoryAttribute});
+    if (type == DT_REG) entries.push_back({name, kFileAttribute});
   }
   closedir(directory);
-  std::sort(raw.begin(), raw.end(),
-            [](const RawEntry& a, const RawEntry& b) { return a.name < b.name; });
-  DosNameAssigner names;
-  std::vector<HostEntry> entries(raw.size());
-  std::vector<std::size_t> needAlias;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    entries[i].hostName = raw[i].name;
-    entries[i].attribute = raw[i].attribute;
-    if (auto exact = names.reserve(raw[i].name)) {
-      entries[i].dosName = *exact;
-    } else {
-      needAlias.push_back(i);
-    }
-  }
-  for (const std::size_t i : needAlias) {
-    if (auto alias = names.assign(raw[i].name)) entries[i].dosName = *alias;
-  }
-  std::erase_if(entries, [](const HostEntry& e) { return e.dosName.empty(); });
   return entries;
 }
 

@@ -23,7 +23,7 @@ const std::array<PackedColour, 16> kDefaultPalette = {
 
 Machine::Machine(const MachineConfig& config)
     : clock(config.clock),
-      dos(config.driveC),
+      dos(config.driveC, config.driveCSource),
       font_(config.font != nullptr ? config.font : &builtinFont()),
       monochrome_(config.monochromeDisplay || config.adapter.monochromeDisplay),
       equipmentWordOverride_(config.equipmentWordOverride) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,8 @@ struct MachineConfig {
   // The word interrupt 11h reports instead of the one the display implies (tests).
   std::optional<std::uint16_t> equipmentWordOverride = std::nullopt;  // tests: BIOS word as given
   std::filesystem::path driveC = ".";  // the host directory that is drive C:
+  // Where drive C:'s directories are read instead of driveC itself (tests).
+  std::shared_ptr<const DirectorySource> driveCSource = nullptr;
 };
 
 class Machine {

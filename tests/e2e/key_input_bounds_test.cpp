@@ -122,7 +122,7 @@ TEST_F(KeyInput, AKeysFileMayBeAPipe) {
 
 // The long session: a million ring keys; under the sanitizers, whose ring repaints
 // are some forty times slower, a fifth of that, still twenty times the short one.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef FARBCODE_SANITIZED
 constexpr int kLongSessionKeys = 200000;
 #else
 constexpr int kLongSessionKeys = 1000000;

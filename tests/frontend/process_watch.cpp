@@ -61,17 +61,16 @@ char processState(int pid) {
   return fields.empty() || fields[0].empty() ? '?' : fields[0][0];
 }
 
-bool anyThreadRuns(int pid) {
+bool anyThreadBusy(int pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   std::error_code error;
   for (std::filesystem::directory_iterator entry(tasks, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string stat = smallFile(entry->path().string() + "/stat");
     const std::size_t afterName = stat.rfind(')');
-    if (afterName != std::string::npos && afterName + 2 < stat.size() &&
-        stat[afterName + 2] == 'R') {
-      return true;
-    }
+    if (afterName == std::string::npos || afterName + 2 >= stat.size()) continue;
+    const char state = stat[afterName + 2];
+    if (state == 'R' || state == 'D') return true;
   }
   return false;
 }

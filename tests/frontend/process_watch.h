@@ -16,9 +16,10 @@ bool waitForFile(const std::string& path);
 // The process's state letter from /proc (R running or ready, S sleeping, ...), '?' if
 // it is gone.
 char processState(int pid);
-// Whether any thread of the process is running or ready to run (a picture may be drawn
-// by worker threads while the main one waits for them).
-bool anyThreadRuns(int pid);
+// Whether any thread of the process is running, ready to run, or waiting for the disk
+// (a picture may be drawn by worker threads while the main one waits for them; on a
+// busy disk, loading the program's pages takes a while).
+bool anyThreadBusy(int pid);
 // The session the process belongs to, -1 if it is gone.
 int sessionOf(int pid);
 // The CPU time (user + system) the process used over the next `span`.

@@ -75,7 +75,7 @@ long PtyRun::bytesUntilQuiet() {
 }
 
 // Quiet: nothing written for a while while the program sleeps; on a busy machine a
-// program that is ready to run may just not have had its turn yet.
+// program that is ready to run, or waits for the disk, may just not have had its turn.
 std::string PtyRun::outputUntilQuiet() {
   std::string bytes;
   char buffer[65536];
@@ -83,7 +83,7 @@ std::string PtyRun::outputUntilQuiet() {
   const auto deadline = std::chrono::steady_clock::now() + test_support::kPatience;
   while (std::chrono::steady_clock::now() < deadline) {
     const int ready = poll(&output, 1, kQuietMilliseconds);
-    if (ready == 0 && !anyThreadRuns(process_->pid())) break;
+    if (ready == 0 && !anyThreadBusy(process_->pid())) break;
     if (ready <= 0) continue;
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) break;
@@ -154,9 +154,9 @@ bool PtyRun::waitUntilStalled(int unread) {
     int waiting = 0;
     if (ioctl(master_, FIONREAD, &waiting) != 0 || waiting < unread) return false;
     // Asleep over two looks 50 ms apart: not just between two writes.
-    if (anyThreadRuns(process_->pid())) return false;
+    if (anyThreadBusy(process_->pid())) return false;
     test_support::pause(std::chrono::milliseconds(50));
-    return !anyThreadRuns(process_->pid());
+    return !anyThreadBusy(process_->pid());
   });
 }
 

@@ -61,4 +61,19 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+CommandResult renderedManPage(const std::string& file) {
+  return runCommand({"man", "--warnings", "-l", file},
+                    {"LC_ALL=C.UTF-8", "MANWIDTH=80", "MANPAGER=cat", "PAGER=cat"});
+}
+
+std::string manSection(const std::string& page, const std::string& heading) {
+  const std::size_t start = page.find("\n" + heading + "\n");
+  if (start == std::string::npos) return {};
+  std::size_t end = start + 1 + heading.size();
+  while ((end = page.find('\n', end + 1)) != std::string::npos) {
+    if (end + 1 < page.size() && page[end + 1] != ' ' && page[end + 1] != '\n') break;
+  }
+  return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 }  // namespace install_test

@@ -28,4 +28,9 @@ std::vector<std::string> filesBelow(const std::string& root);
 
 std::string readFile(const std::string& path);
 
+// The man page as man-db renders it for a terminal of 80 columns.
+CommandResult renderedManPage(const std::string& file);
+// The text from a heading of the rendered page to the next heading.
+std::string manSection(const std::string& page, const std::string& heading);
+
 }  // namespace install_test

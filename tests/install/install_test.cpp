@@ -69,12 +69,6 @@ TEST_F(Installed, MetainfoValidates) {
   EXPECT_EQ(r.out.find("I:"), std::string::npos) << r.out;
 }
 
-// The man page as man-db renders it for a terminal of 80 columns.
-CommandResult renderedManPage(const std::string& file) {
-  return runCommand({"man", "--warnings", "-l", file},
-                    {"LC_ALL=C.UTF-8", "MANWIDTH=80", "MANPAGER=cat", "PAGER=cat"});
-}
-
 TEST_F(Installed, ManPageRendersWithoutWarnings) {
   const CommandResult r = renderedManPage(path("share/man/man1/farbcode.1.gz"));
   EXPECT_EQ(r.status, 0) << r.err;
@@ -86,17 +80,6 @@ TEST_F(Installed, ManPageRendersWithoutWarnings) {
   const CommandResult whatis = runCommand({"lexgrog", path("share/man/man1/farbcode.1.gz")});
   EXPECT_EQ(whatis.status, 0) << whatis.out << whatis.err;
   EXPECT_NE(whatis.out.find("farbcode - "), std::string::npos) << whatis.out;
-}
-
-// The text from a heading of the rendered page to the next heading.
-std::string manSection(const std::string& page, const std::string& heading) {
-  const std::size_t start = page.find("\n" + heading + "\n");
-  if (start == std::string::npos) return {};
-  std::size_t end = start + 1 + heading.size();
-  while ((end = page.find('\n', end + 1)) != std::string::npos) {
-    if (end + 1 < page.size() && page[end + 1] != ' ' && page[end + 1] != '\n') break;
-  }
-  return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // A status as the rendered page tags it: at the list's indent, followed by a blank.

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "command.h"
@@ -57,7 +59,7 @@ TEST_F(Package, DependsOnTheLibrariesTheBinaryLinks) {
 
 // dpkg itself, on a scratch root with an empty database of its own: the package
 // installs (its dependencies are not there, so they are not checked) and is purged
-// without leaving a file behind.
+// without leaving a file behind. A scratch root needs no fsync of every file.
 TEST_F(Package, InstallsAndPurgesCleanlyInAScratchRoot) {
   const std::string root = scratch_ + "/dpkg-root", admin = scratch_ + "/dpkg-admin";
   std::filesystem::create_directories(root);
@@ -66,7 +68,7 @@ TEST_F(Package, InstallsAndPurgesCleanlyInAScratchRoot) {
   std::ofstream(admin + "/status").close();
   const auto dpkg = [&](const std::string& action, const std::string& what) {
     return runCommand({"dpkg", "--instdir=" + root, "--admindir=" + admin, "--force-depends",
-                       "--force-not-root", "--log=/dev/null", action, what});
+                       "--force-not-root", "--force-unsafe-io", "--log=/dev/null", action, what});
   };
   const CommandResult install = dpkg("--install", deb_);
   ASSERT_EQ(install.status, 0) << install.out << install.err;
@@ -76,9 +78,58 @@ TEST_F(Package, InstallsAndPurgesCleanlyInAScratchRoot) {
   EXPECT_EQ(filesBelow(root), std::vector<std::string>{}) << "left behind after the purge";
 }
 
+// The menu's items as the program shows them: every description of farbcode names
+// each of them.
+const char* const kMenuItems[] = {
+    "Standard Widerstände",
+    "Präzisions/Metallfilm Widerstände",
+    "NTC",
+    "Kondensatoren/4 Farbringe",
+    "Kondensatoren/5 Farbringe",
+    "Kondensatoren/Standard",
+    "Tantal",
+};
+
+// The words of a text, markup left out, with one blank before and after each.
+std::string wordsOf(const std::string& text) {
+  const std::string untagged = std::regex_replace(text, std::regex("<[^>]*>"), " ");
+  return " " + std::regex_replace(untagged, std::regex(R"(\s+)"), " ") + " ";
+}
+
+TEST_F(Package, EveryDescriptionNamesEveryMenuItem) {
+  const std::string root = scratch_ + "/described";
+  const CommandResult unpack = runCommand({"dpkg-deb", "-x", deb_, root});
+  ASSERT_EQ(unpack.status, 0) << unpack.err;
+  const auto output = [](const CommandResult& run) {
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+  };
+  const std::string man = output(renderedManPage(root + "/usr/share/man/man1/farbcode.1.gz"));
+  const std::map<std::string, std::string> descriptions{
+      {"package", output(runCommand({"dpkg-deb", "--field", deb_, "Description"}))},
+      {"man page", manSection(man, "DESCRIPTION")},
+      {"changelog",
+       output(runCommand({"gzip", "-dc", root + "/usr/share/doc/farbcode/changelog.gz"}))},
+      {"metainfo", readFile(root + "/usr/share/metainfo/org.farbcode.farbcode.metainfo.xml")},
+  };
+  for (const auto& [where, text] : descriptions) {
+    const std::string words = wordsOf(text);
+    for (const std::string item : kMenuItems) {
+      const bool named = words.find(" " + item + ":") != std::string::npos ||
+                         words.find(" " + item + " ") != std::string::npos;
+      EXPECT_TRUE(named) << item << " in the " << where << ":\n" << words;
+    }
+  }
+}
+
+// Lintian's report, its informational tags too.
+CommandResult lintianReport(const std::string& deb) {
+  return runCommand({"lintian", "--no-cfg", "--display-info", deb}, {}, 240);
+}
+
 // Lintian's errors fail the test; its warnings are listed in the test's output.
 TEST_F(Package, LintianFindsNoError) {
-  const CommandResult lint = runCommand({"lintian", "--no-cfg", deb_}, {}, 240);
+  const CommandResult lint = lintianReport(deb_);
   std::istringstream lines(lint.out);
   std::string errors;
   for (std::string line; std::getline(lines, line);) {
@@ -87,6 +138,15 @@ TEST_F(Package, LintianFindsNoError) {
   }
   EXPECT_EQ(errors, "");
   EXPECT_NE(lint.status, -1) << "lintian ran out of time";
+}
+
+// A tree built with dpkg-buildflags (the one `make deb` packages) lacks none of
+// Debian's hardening features.
+TEST_F(Package, TheBinaryHasEveryHardeningFeature) {
+  if (!FARBCODE_DEBIAN_BUILD_FLAGS) GTEST_SKIP() << "this tree is built without dpkg-buildflags";
+  const CommandResult lint = lintianReport(deb_);
+  ASSERT_NE(lint.status, -1) << "lintian ran out of time";
+  EXPECT_EQ(lint.out.find("hardening-no-"), std::string::npos) << lint.out;
 }
 
 }  // namespace
