@@ -1,0 +1,145 @@
+#include "app/subcommands/report_text.h"
+
+#include "app/subcommands/fault_text.h"
+#include "app/subcommands/prefixed_value.h"
+#include "codes/series.h"
+#include "codes/value_text.h"
+
+namespace app {
+namespace {
+
+using codes::Decimal;
+
+constexpr const char* kNearestSeries[] = {"E24", "E96"};
+
+std::string seriesText(const Decimal& ohms) {
+  std::string text;
+  for (const std::string& name : codes::seriesHolding(ohms))
+    text += (text.empty() ? "" : " ") + name;
+  if (!text.empty()) return text;
+  for (const char* name : kNearestSeries) {
+    const codes::Neighbours n = codes::neighbours(codes::seriesNamed(name), ohms);
+    text += std::string(text.empty() ? "" : ", ") + name + " " + withPrefix(n.below, "Ω") +
+            " und " + withPrefix(n.above, "Ω");
+  }
+  return "in keiner Normreihe; am nächsten: " + text;
+}
+
+// "4.7 kΩ ±5 %  (4.465 kΩ … 4.935 kΩ)  4K7  E3 E6 E12 E24 E192", with the temperature
+// coefficient after the range, and the nearest E24 and E96 values where no series
+// holds the value.
+std::string resistanceLine(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
+                           const std::optional<int>& tempcoPpm) {
+  if (ohms.isZero()) return "0 Ω  Nullohm-Widerstand";
+  std::string line = withPrefix(ohms, "Ω");
+  if (tolerancePercent) {
+    line += " ±" + codes::toString(*tolerancePercent) + " %  (" +
+            withPrefix(codes::lowerLimit(ohms, *tolerancePercent), "Ω") + " … " +
+            withPrefix(codes::upperLimit(ohms, *tolerancePercent), "Ω") + ")";
+  }
+  if (tempcoPpm) line += "  " + std::to_string(*tempcoPpm) + " ppm/K";
+  return line + "  " + codes::letterCode(ohms) + "  " + seriesText(ohms);
+}
+
+std::string resistanceLine(const codes::ResistorCode& code) {
+  return resistanceLine(code.ohms, code.tolerancePercent, code.tempcoPpm);
+}
+
+std::string names(const std::vector<codes::Colour>& bands, std::string (*name)(codes::Colour)) {
+  std::string text;
+  for (codes::Colour band : bands) text += (text.empty() ? "" : " ") + name(band);
+  return text;
+}
+
+std::string directionLine(const codes::EitherWay& read) {
+  const bool reversed = read.direction == codes::Direction::reversed;
+  std::string line = reversed ? "Leserichtung: andersherum" : "Leserichtung: wie angegeben";
+  if (read.other) {
+    return line +
+           (reversed ? " (dieser Wert steht in E24 oder E96); wie angegeben: "
+                     : "; andersherum: ") +
+           resistanceLine(*read.other) + "  [" + names(read.other->bands, codes::germanName) + "]";
+  }
+  if (read.otherFault) {
+    return line +
+           (reversed ? ", denn wie angegeben ist es kein Code: "
+                     : ", denn andersherum ist es kein Code: ") +
+           bandFaultText(*read.otherFault);
+  }
+  return "";
+}
+
+std::string textOf(const BandsReport& read) {
+  std::string text = resistanceLine(read.reading) + "\n";
+  text += "Ringe: " + names(read.reading.bands, codes::germanName) + "  (" +
+          names(read.reading.bands, codes::englishName) + ")\n";
+  if (const std::string line = directionLine(read); !line.empty()) text += line + "\n";
+  return text;
+}
+
+std::string describe(codes::PrintedKind kind) {
+  switch (kind) {
+    case codes::PrintedKind::letterCode:
+      return "Buchstaben-Ziffern-Code (auch SMD)";
+    case codes::PrintedKind::smdThreeDigit:
+      return "SMD-Code (3 Ziffern)";
+    case codes::PrintedKind::smdFourDigit:
+      return "SMD-Code (4 Ziffern)";
+    case codes::PrintedKind::eia96:
+      return "SMD-Code EIA-96";
+    case codes::PrintedKind::ceramic:
+      return "Keramikkondensator";
+  }
+  return "";
+}
+
+// "±10 %", "±0.25 pF", "+80/−20 %".
+std::string toleranceText(const codes::PrintedTolerance& t) {
+  if (t.minus != t.plus) {
+    return "+" + codes::toString(t.plus) + "/−" + codes::toString(t.minus) + " %";
+  }
+  return "±" + codes::toString(t.plus) + (t.picofarads ? " pF" : " %");
+}
+
+std::string readingLine(const codes::PrintedReading& r) {
+  if (!codes::isCapacitor(r.kind)) {
+    return resistanceLine(r.value, r.tolerance ? std::optional(r.tolerance->plus) : std::nullopt,
+                          {});
+  }
+  const std::string value = withPrefix(r.value.scaled(-12), "F");
+  return r.tolerance ? value + " " + toleranceText(*r.tolerance) : value;
+}
+
+std::string textOf(const PrintedReport& report) {
+  std::string text;
+  for (const codes::PrintedReading& r : report.readings) {
+    text += describe(r.kind) + ": " + readingLine(r) + "\n";
+  }
+  return text;
+}
+
+std::string textOf(const ScreenReport& report) {
+  const codes::ScreenTexts shown = codes::screenTexts(report.reading);
+  std::string text = shown.quantity + " = " + shown.value + " " + shown.unit + "\n";
+  const std::pair<const char*, const std::string*> lines[] = {{"Toleranz", &shown.tolerance},
+                                                              {"Temperaturbeiwert", &shown.tempco},
+                                                              {"Spannung", &shown.voltage}};
+  for (const auto& [label, line] : lines) {
+    if (!line->empty()) text += std::string(label) + " = " + *line + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string decodeText(const DecodeReport& report) {
+  return std::visit([](const auto& r) { return textOf(r); }, report);
+}
+
+std::string encodeText(const EncodeReport& code, const SwatchStyle& swatches) {
+  std::string text = swatches.show ? swatchLine(code.bands, swatches) + "\n" : "";
+  return text + names(code.bands, codes::germanName) + "\n" +
+         names(code.bands, codes::englishName) + "\n" + resistanceLine(code) + "\n";
+}
+
+}  // namespace app
