@@ -67,12 +67,9 @@ ScreenReport screenReport(const std::string& kindName, const std::vector<std::st
 
 }  // namespace
 
-std::span<const KnownOption> decodeOptions() {
-  return kOptions;
-}
-
-std::string_view decodeHelp() {
-  return kHelp;
+const SubcommandSpec& decodeSpec() {
+  static constexpr SubcommandSpec spec{kOptions, kHelp};
+  return spec;
 }
 
 DecodeReport decodeReport(const SubcommandArgs& parsed) {
@@ -82,9 +79,9 @@ DecodeReport decodeReport(const SubcommandArgs& parsed) {
     return screenReport(*kind, given);
   }
   if (given.size() == 1 && codes::looksPrinted(given[0])) {
-    return PrintedReport{given[0], codes::readPrintedCode(given[0])};
+    return printedReportOf(given[0], codes::readPrintedCode(given[0]));
   }
-  return codes::readEitherWay(parseBands(given));
+  return bandsReportOf(codes::readEitherWay(parseBands(given)));
 }
 
 }  // namespace app

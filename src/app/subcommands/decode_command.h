@@ -2,16 +2,12 @@
 // `farbcode decode BAND...`: a resistor's colour bands read in either direction, a
 // printed code (472, 4K7, 01C, 104K), or with --kind the rings of one of the
 // program's screens, shown as that screen shows them.
-#include <span>
-#include <string_view>
-
 #include "app/subcommands/reports.h"
 #include "app/subcommands/subcommand_args.h"
 
 namespace app {
 
-std::span<const KnownOption> decodeOptions();
-std::string_view decodeHelp();
+const SubcommandSpec& decodeSpec();
 
 // The report for arguments parsed without a fault; throws ArgumentError or
 // codes::CodeError for bad input.

@@ -67,12 +67,9 @@ std::string joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-std::span<const KnownOption> encodeOptions() {
-  return kOptions;
-}
-
-std::string_view encodeHelp() {
-  return kHelp;
+const SubcommandSpec& encodeSpec() {
+  static constexpr SubcommandSpec spec{kOptions, kHelp};
+  return spec;
 }
 
 EncodeReport encodeReport(const SubcommandArgs& parsed) {
@@ -90,7 +87,7 @@ EncodeReport encodeReport(const SubcommandArgs& parsed) {
   request.tolerancePercent = tolerance.value_or(codes::defaultTolerance(request.bandCount));
   const std::vector<codes::Colour> colours = codes::encodeBands(request);
   // What the bands say when read back.
-  return codes::readBands(colours, codes::Direction::asGiven).code.value();
+  return bandsReadingOf(codes::readBands(colours, codes::Direction::asGiven).code.value());
 }
 
 }  // namespace app

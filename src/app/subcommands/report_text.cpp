@@ -2,25 +2,20 @@
 
 #include "app/subcommands/fault_text.h"
 #include "app/subcommands/prefixed_value.h"
-#include "codes/series.h"
-#include "codes/value_text.h"
 
 namespace app {
 namespace {
 
-using codes::Decimal;
+std::string ohms(const codes::Decimal& value) {
+  return withPrefix(value, "Ω");
+}
 
-constexpr const char* kNearestSeries[] = {"E24", "E96"};
-
-std::string seriesText(const Decimal& ohms) {
+std::string seriesText(const Resistance& r) {
   std::string text;
-  for (const std::string& name : codes::seriesHolding(ohms))
-    text += (text.empty() ? "" : " ") + name;
+  for (const std::string& name : r.series) text += (text.empty() ? "" : " ") + name;
   if (!text.empty()) return text;
-  for (const char* name : kNearestSeries) {
-    const codes::Neighbours n = codes::neighbours(codes::seriesNamed(name), ohms);
-    text += std::string(text.empty() ? "" : ", ") + name + " " + withPrefix(n.below, "Ω") +
-            " und " + withPrefix(n.above, "Ω");
+  for (const Nearest& n : r.nearest) {
+    text += (text.empty() ? "" : ", ") + n.series + " " + ohms(n.below) + " und " + ohms(n.above);
   }
   return "in keiner Normreihe; am nächsten: " + text;
 }
@@ -28,21 +23,15 @@ std::string seriesText(const Decimal& ohms) {
 // "4.7 kΩ ±5 %  (4.465 kΩ … 4.935 kΩ)  4K7  E3 E6 E12 E24 E192", with the temperature
 // coefficient after the range, and the nearest E24 and E96 values where no series
 // holds the value.
-std::string resistanceLine(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
-                           const std::optional<int>& tempcoPpm) {
-  if (ohms.isZero()) return "0 Ω  Nullohm-Widerstand";
-  std::string line = withPrefix(ohms, "Ω");
-  if (tolerancePercent) {
-    line += " ±" + codes::toString(*tolerancePercent) + " %  (" +
-            withPrefix(codes::lowerLimit(ohms, *tolerancePercent), "Ω") + " … " +
-            withPrefix(codes::upperLimit(ohms, *tolerancePercent), "Ω") + ")";
+std::string resistanceLine(const Resistance& r) {
+  if (r.ohms.isZero()) return "0 Ω  Nullohm-Widerstand";
+  std::string line = ohms(r.ohms);
+  if (r.tolerancePercent && r.minOhms && r.maxOhms) {
+    line += " ±" + codes::toString(*r.tolerancePercent) + " %  (" + ohms(*r.minOhms) + " … " +
+            ohms(*r.maxOhms) + ")";
   }
-  if (tempcoPpm) line += "  " + std::to_string(*tempcoPpm) + " ppm/K";
-  return line + "  " + codes::letterCode(ohms) + "  " + seriesText(ohms);
-}
-
-std::string resistanceLine(const codes::ResistorCode& code) {
-  return resistanceLine(code.ohms, code.tolerancePercent, code.tempcoPpm);
+  if (r.tempcoPpm) line += "  " + std::to_string(*r.tempcoPpm) + " ppm/K";
+  return line + "  " + r.letterCode + "  " + seriesText(r);
 }
 
 std::string names(const std::vector<codes::Colour>& bands, std::string (*name)(codes::Colour)) {
@@ -51,14 +40,15 @@ std::string names(const std::vector<codes::Colour>& bands, std::string (*name)(c
   return text;
 }
 
-std::string directionLine(const codes::EitherWay& read) {
+std::string directionLine(const BandsReport& read) {
   const bool reversed = read.direction == codes::Direction::reversed;
   std::string line = reversed ? "Leserichtung: andersherum" : "Leserichtung: wie angegeben";
   if (read.other) {
     return line +
            (reversed ? " (dieser Wert steht in E24 oder E96); wie angegeben: "
                      : "; andersherum: ") +
-           resistanceLine(*read.other) + "  [" + names(read.other->bands, codes::germanName) + "]";
+           resistanceLine(read.other->resistance) + "  [" +
+           names(read.other->bands, codes::germanName) + "]";
   }
   if (read.otherFault) {
     return line +
@@ -70,9 +60,10 @@ std::string directionLine(const codes::EitherWay& read) {
 }
 
 std::string textOf(const BandsReport& read) {
-  std::string text = resistanceLine(read.reading) + "\n";
-  text += "Ringe: " + names(read.reading.bands, codes::germanName) + "  (" +
-          names(read.reading.bands, codes::englishName) + ")\n";
+  const BandsReading& r = read.reading;
+  std::string text = resistanceLine(r.resistance) + "\n";
+  text += "Ringe: " + names(r.bands, codes::germanName) + "  (" +
+          names(r.bands, codes::englishName) + ")\n";
   if (const std::string line = directionLine(read); !line.empty()) text += line + "\n";
   return text;
 }
@@ -101,19 +92,17 @@ std::string toleranceText(const codes::PrintedTolerance& t) {
   return "±" + codes::toString(t.plus) + (t.picofarads ? " pF" : " %");
 }
 
-std::string readingLine(const codes::PrintedReading& r) {
-  if (!codes::isCapacitor(r.kind)) {
-    return resistanceLine(r.value, r.tolerance ? std::optional(r.tolerance->plus) : std::nullopt,
-                          {});
-  }
+std::string readingLine(const PrintedAnswer& answer) {
+  if (answer.resistance) return resistanceLine(*answer.resistance);
+  const codes::PrintedReading& r = answer.reading;
   const std::string value = withPrefix(r.value.scaled(-12), "F");
   return r.tolerance ? value + " " + toleranceText(*r.tolerance) : value;
 }
 
 std::string textOf(const PrintedReport& report) {
   std::string text;
-  for (const codes::PrintedReading& r : report.readings) {
-    text += describe(r.kind) + ": " + readingLine(r) + "\n";
+  for (const PrintedAnswer& answer : report.readings) {
+    text += describe(answer.reading.kind) + ": " + readingLine(answer) + "\n";
   }
   return text;
 }
@@ -136,10 +125,11 @@ std::string decodeText(const DecodeReport& report) {
   return std::visit([](const auto& r) { return textOf(r); }, report);
 }
 
-std::string encodeText(const EncodeReport& code, const SwatchStyle& swatches) {
-  std::string text = swatches.show ? swatchLine(code.bands, swatches) + "\n" : "";
-  return text + names(code.bands, codes::germanName) + "\n" +
-         names(code.bands, codes::englishName) + "\n" + resistanceLine(code) + "\n";
+std::string encodeText(const EncodeReport& reading, const SwatchStyle& swatches) {
+  std::string text = swatches.show ? swatchLine(reading.bands, swatches) + "\n" : "";
+  return text + names(reading.bands, codes::germanName) + "\n" +
+         names(reading.bands, codes::englishName) + "\n" + resistanceLine(reading.resistance) +
+         "\n";
 }
 
 }  // namespace app

@@ -19,6 +19,12 @@ struct KnownOption {
   bool takesValue = false;
 };
 
+// What a subcommand takes, and its --help.
+struct SubcommandSpec {
+  std::span<const KnownOption> options;
+  std::string_view help;
+};
+
 struct SubcommandArgs {
   std::set<std::string> flags;
   std::map<std::string, std::string> values;

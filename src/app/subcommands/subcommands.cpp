@@ -20,6 +20,10 @@ struct Refusal {
   std::string json;
 };
 
+const SubcommandSpec& specOf(const std::string& name) {
+  return name == "decode" ? decodeSpec() : encodeSpec();
+}
+
 template <typename Fault>
 Refusal refusalOf(const Fault& fault) {
   return {faultText(fault), faultJson(fault)};
@@ -29,9 +33,8 @@ Refusal refusalOf(const Fault& fault) {
 std::string answerOf(const std::string& name, const SubcommandArgs& parsed, bool json,
                      const SwatchProbe& swatches) {
   if (parsed.fault) throw ArgumentError(*parsed.fault);
-  const bool decode = name == "decode";
-  if (parsed.has("--help")) return std::string(decode ? decodeHelp() : encodeHelp());
-  if (decode) {
+  if (parsed.has("--help")) return std::string(specOf(name).help);
+  if (name == "decode") {
     const DecodeReport report = decodeReport(parsed);
     return json ? decodeJson(report) + "\n" : decodeText(report);
   }
@@ -47,8 +50,7 @@ bool isSubcommand(const std::string& name) {
 
 int runSubcommand(const std::string& name, const std::vector<std::string>& args,
                   const SwatchProbe& swatches, std::ostream& out, std::ostream& err) {
-  const SubcommandArgs parsed =
-      parseSubcommandArgs(args, name == "decode" ? decodeOptions() : encodeOptions());
+  const SubcommandArgs parsed = parseSubcommandArgs(args, specOf(name).options);
   const bool json = parsed.has("--json");
   // The whole answer is made before anything is written, so bad input prints no part of one.
   std::string answer;
