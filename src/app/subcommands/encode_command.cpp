@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/subcommands/joined.h"
 #include "codes/code_fault.h"
 #include "codes/value_text.h"
 
@@ -59,12 +60,6 @@ void refuseBandOptionsForZero(const SubcommandArgs& parsed) {
   }
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
-}
-
 }  // namespace
 
 const SubcommandSpec& encodeSpec() {
@@ -75,7 +70,9 @@ const SubcommandSpec& encodeSpec() {
 EncodeReport encodeReport(const SubcommandArgs& parsed) {
   if (parsed.positionals.empty()) throw ArgumentError({ArgumentProblem::noValue, {}, {}, {}});
   codes::EncodeRequest request;
-  request.ohms = codes::parseResistance(joined(parsed.positionals));
+  // "10 MΩ" may come as two arguments.
+  request.ohms = codes::parseResistance(
+      joined(parsed.positionals, " ", [](const std::string& word) { return word; }));
   if (request.ohms.isZero()) refuseBandOptionsForZero(parsed);
   std::optional<codes::Decimal> tolerance;
   if (const auto text = parsed.value("--tolerance")) tolerance = codes::parseTolerance(*text);

@@ -1,5 +1,6 @@
 #include "app/subcommands/fault_text.h"
 
+#include "app/subcommands/joined.h"
 #include "app/subcommands/prefixed_value.h"
 #include "text/quoted.h"
 
@@ -25,27 +26,11 @@ std::string numberText(const std::optional<int>& number) {
 }
 
 std::string listText(const std::vector<codes::Decimal>& values) {
-  std::string list;
-  for (const codes::Decimal& v : values) list += (list.empty() ? "" : ", ") + codes::toString(v);
-  return list;
-}
-
-std::string colourList(const std::vector<codes::Colour>& colours) {
-  std::string list;
-  for (codes::Colour c : colours) list += (list.empty() ? "" : ", ") + codes::germanName(c);
-  return list;
+  return joined(values, ", ", [](const codes::Decimal& v) { return codes::toString(v); });
 }
 
 std::string kindText(const codes::CodeFault& f) {
   return f.kind ? codes::kindName(*f.kind) : "";
-}
-
-std::string kindList() {
-  std::string list;
-  for (codes::Kind kind : codes::allKinds()) {
-    list += (list.empty() ? "" : ", ") + codes::kindName(kind);
-  }
-  return list;
 }
 
 // The end of a message on a value the bands cannot show exactly.
@@ -154,7 +139,7 @@ std::string faultText(const codes::CodeFault& f) {
     case Fault::colourNotOnRing:
       return "Ring " + f.ring + " (" + (f.colour ? codes::germanName(*f.colour) : "") +
              "): diese Farbe hat der Ring in --kind " + kindText(f) + " nicht (nur " +
-             colourList(f.offered) + ")";
+             joined(f.offered, ", ", codes::germanName) + ")";
   }
   return codes::keyword(f.fault);
 }
@@ -177,7 +162,8 @@ std::string faultText(const ArgumentFault& f) {
       return "Ring " + std::to_string(f.band.value_or(0)) + ": unbekannte Farbe " +
              quoted(f.input) + " (deutsch oder englisch: schwarz/black, braun/brown, rot/red, ...)";
     case ArgumentProblem::unknownKind:
-      return "--kind: unbekannte Bauform " + quoted(f.input) + " (" + kindList() + ")";
+      return "--kind: unbekannte Bauform " + quoted(f.input) + " (" +
+             joined(codes::allKinds(), ", ", codes::kindName) + ")";
     case ArgumentProblem::unreadableBandCount:
       return "--bands: " + quoted(f.input) + " ist keine Zahl von Ringen (3, 4, 5 oder 6)";
     case ArgumentProblem::zeroOhmOption:

@@ -1,6 +1,7 @@
 #include "app/subcommands/report_text.h"
 
 #include "app/subcommands/fault_text.h"
+#include "app/subcommands/joined.h"
 #include "app/subcommands/prefixed_value.h"
 
 namespace app {
@@ -11,13 +12,10 @@ std::string ohms(const codes::Decimal& value) {
 }
 
 std::string seriesText(const Resistance& r) {
-  std::string text;
-  for (const std::string& name : r.series) text += (text.empty() ? "" : " ") + name;
-  if (!text.empty()) return text;
-  for (const Nearest& n : r.nearest) {
-    text += (text.empty() ? "" : ", ") + n.series + " " + ohms(n.below) + " und " + ohms(n.above);
-  }
-  return "in keiner Normreihe; am nächsten: " + text;
+  if (!r.series.empty()) return joined(r.series, " ", [](const std::string& s) { return s; });
+  return "in keiner Normreihe; am nächsten: " + joined(r.nearest, ", ", [](const Nearest& n) {
+           return n.series + " " + ohms(n.below) + " und " + ohms(n.above);
+         });
 }
 
 // "4.7 kΩ ±5 %  (4.465 kΩ … 4.935 kΩ)  4K7  E3 E6 E12 E24 E192", with the temperature
@@ -35,9 +33,7 @@ std::string resistanceLine(const Resistance& r) {
 }
 
 std::string names(const std::vector<codes::Colour>& bands, std::string (*name)(codes::Colour)) {
-  std::string text;
-  for (codes::Colour band : bands) text += (text.empty() ? "" : " ") + name(band);
-  return text;
+  return joined(bands, " ", name);
 }
 
 std::string directionLine(const BandsReport& read) {
