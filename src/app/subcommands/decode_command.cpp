@@ -67,9 +67,9 @@ ScreenReport screenReport(const std::string& kindName, const std::vector<std::st
 
 }  // namespace
 
-const SubcommandSpec& decodeSpec() {
-  static constexpr SubcommandSpec spec{kOptions, kHelp};
-  return spec;
+const SubcommandUsage& decodeUsage() {
+  static constexpr SubcommandUsage usage{kOptions, kHelp};
+  return usage;
 }
 
 DecodeReport decodeReport(const SubcommandArgs& parsed) {

@@ -7,7 +7,7 @@
 
 namespace app {
 
-const SubcommandSpec& decodeSpec();
+const SubcommandUsage& decodeUsage();
 
 // The report for arguments parsed without a fault; throws ArgumentError or
 // codes::CodeError for bad input.

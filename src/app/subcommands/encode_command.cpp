@@ -62,9 +62,9 @@ void refuseBandOptionsForZero(const SubcommandArgs& parsed) {
 
 }  // namespace
 
-const SubcommandSpec& encodeSpec() {
-  static constexpr SubcommandSpec spec{kOptions, kHelp};
-  return spec;
+const SubcommandUsage& encodeUsage() {
+  static constexpr SubcommandUsage usage{kOptions, kHelp};
+  return usage;
 }
 
 EncodeReport encodeReport(const SubcommandArgs& parsed) {

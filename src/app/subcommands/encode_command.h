@@ -5,7 +5,7 @@
 
 namespace app {
 
-const SubcommandSpec& encodeSpec();
+const SubcommandUsage& encodeUsage();
 
 // The report for arguments parsed without a fault; throws ArgumentError or
 // codes::CodeError for bad input.

@@ -20,7 +20,7 @@ struct KnownOption {
 };
 
 // What a subcommand takes, and its --help.
-struct SubcommandSpec {
+struct SubcommandUsage {
   std::span<const KnownOption> options;
   std::string_view help;
 };

@@ -20,8 +20,8 @@ struct Refusal {
   std::string json;
 };
 
-const SubcommandSpec& specOf(const std::string& name) {
-  return name == "decode" ? decodeSpec() : encodeSpec();
+const SubcommandUsage& usageOf(const std::string& name) {
+  return name == "decode" ? decodeUsage() : encodeUsage();
 }
 
 template <typename Fault>
@@ -33,7 +33,7 @@ Refusal refusalOf(const Fault& fault) {
 std::string answerOf(const std::string& name, const SubcommandArgs& parsed, bool json,
                      const SwatchProbe& swatches) {
   if (parsed.fault) throw ArgumentError(*parsed.fault);
-  if (parsed.has("--help")) return std::string(specOf(name).help);
+  if (parsed.has("--help")) return std::string(usageOf(name).help);
   if (name == "decode") {
     const DecodeReport report = decodeReport(parsed);
     return json ? decodeJson(report) + "\n" : decodeText(report);
@@ -50,7 +50,7 @@ bool isSubcommand(const std::string& name) {
 
 int runSubcommand(const std::string& name, const std::vector<std::string>& args,
                   const SwatchProbe& swatches, std::ostream& out, std::ostream& err) {
-  const SubcommandArgs parsed = parseSubcommandArgs(args, specOf(name).options);
+  const SubcommandArgs parsed = parseSubcommandArgs(args, usageOf(name).options);
   const bool json = parsed.has("--json");
   // The whole answer is made before anything is written, so bad input prints no part of one.
   std::string answer;
