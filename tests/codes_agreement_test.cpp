@@ -9,7 +9,7 @@
 #include <functional>
 #include <span>
 
-#include "codes/code_error.h"
+#include "codes/code_fault.h"
 #include "codes/component_kinds.h"
 #include "core/KORVAN.h"
 #include "display/display.h"
@@ -252,7 +252,7 @@ ReadRings readRings(const ScreenCase& c) {
 struct Expected {
   float number = 0;
   float quantity = 0;
-  codes::ScreenReading reading;  // its value is the whole value line, "4.70 kOhm"
+  codes::ScreenTexts reading;  // its value is the whole value line, "4.70 kOhm"
   std::vector<codes::Colour> bands;
 };
 
@@ -322,7 +322,7 @@ TEST(DecodeKindAgreesWithTheProgram, EveryRingCombinationOfEveryScreen) {
     std::size_t combinations = 0, disagreements = 0;
     choose(c, read, 0, {}, [&](const Expected& e) {
       ++combinations;
-      const codes::ScreenReading r = codes::readAsScreen(c.kind, e.bands);
+      const codes::ScreenTexts r = codes::screenTexts(codes::readAsScreen(c.kind, e.bands));
       if (r.quantity == quantity && r.value + " " + r.unit == e.reading.value &&
           r.tolerance == e.reading.tolerance && r.voltage == e.reading.voltage &&
           r.tempco == e.reading.tempco) {
@@ -384,7 +384,7 @@ TEST(DecodeKindAgreesWithTheProgram, WhatTheRunningScreenShows) {
       ASSERT_NE(entry, nullptr) << run.row(c.rings[ring].row);
       bands.push_back(colourOf(*entry));
     }
-    const codes::ScreenReading r = codes::readAsScreen(c.kind, bands);
+    const codes::ScreenTexts r = codes::screenTexts(codes::readAsScreen(c.kind, bands));
     EXPECT_EQ(shownReading(run.row(c.valueRow)), r.value + " " + r.unit);
     for (std::size_t ring = 0; ring < c.rings.size(); ++ring) {
       const std::string shown = shownReading(run.row(c.rings[ring].row));

@@ -2,17 +2,22 @@
 // reading direction, bands for a value, and the round trip over E24 and E96.
 #include <gtest/gtest.h>
 
-#include "codes/code_error.h"
+#include "codes/code_fault.h"
 #include "codes/colour_code.h"
 #include "codes/series.h"
 #include "codes_test_support.h"
 
 namespace {
 
+using codes::BandFault;
+using codes::BandProblem;
+using codes::CodeFault;
 using codes::Colour;
 using codes::Decimal;
+using codes::Fault;
 
 using testing_support::bands;
+using testing_support::faultOf;
 
 struct ReadCase {
   std::vector<Colour> bands;
@@ -59,7 +64,7 @@ TEST(ColourCode, ReadsPublishedExamples) {
   };
   for (const ReadCase& c : cases) {
     const codes::BandReading r = codes::readBands(c.bands, codes::Direction::asGiven);
-    ASSERT_TRUE(r.code.has_value()) << r.fault;
+    ASSERT_TRUE(r.code.has_value()) << codes::toString(c.ohms);
     EXPECT_EQ(r.code->ohms, c.ohms) << codes::toString(c.ohms);
     EXPECT_EQ(r.code->tolerancePercent, c.tolerance) << codes::toString(c.ohms);
     EXPECT_EQ(r.code->tempcoPpm, c.tempco) << codes::toString(c.ohms);
@@ -81,32 +86,37 @@ TEST(ColourCode, SingleBlackBandIsTheZeroOhmResistor) {
 
 struct BadBands {
   std::vector<Colour> bands;
-  const char* mentions;
+  CodeFault fault;
 };
 
+CodeFault neitherWay(BandFault asGiven, BandFault reversed) {
+  return {.fault = Fault::noCodeEitherWay, .asGiven = asGiven, .reversed = reversed};
+}
+
 TEST(ColourCode, RefusesWhatIsNoCodeEitherWay) {
+  using enum BandProblem;
   const BadBands cases[] = {
-      {bands({"gold", "red", "violet", "gold"}), "Ring 1 (gold) kann keine Ziffer sein"},
-      {bands({"gold", "red", "violet", "gold"}), "Ring 4 (gold) kann keine Ziffer sein"},
-      {bands({"red", "red"}), "2 angegeben"},
-      {bands({"red", "red", "red", "red", "red", "red", "red"}), "7 angegeben"},
-      {{}, "0 angegeben"},
-      {bands({"red"}), "ein einzelner Ring ist schwarz"},
-      {bands({"none", "red", "red", "none"}), "Ring 1 (keine) kann keine Ziffer sein"},
-      {bands({"red", "red", "none", "gold"}), "Ring 3 (keine) ist kein Multiplikator"},
-      {bands({"black", "red", "red", "white"}), "Ring 4 (weiß) hat keine Toleranz"},
-      {bands({"black", "red", "red", "white"}), "Ring 1 (schwarz) hat keine Toleranz"},
+      {bands({"gold", "red", "violet", "gold"}),
+       neitherWay({notADigit, 1, Colour::gold}, {notADigit, 4, Colour::gold})},
+      {bands({"red", "red"}), {.fault = Fault::wrongBandCount, .given = 2}},
+      {bands({"red", "red", "red", "red", "red", "red", "red"}),
+       {.fault = Fault::wrongBandCount, .given = 7}},
+      {{}, {.fault = Fault::wrongBandCount, .given = 0}},
+      {bands({"red"}),
+       neitherWay({loneBandNotBlack, 1, Colour::red}, {loneBandNotBlack, 1, Colour::red})},
+      {bands({"none", "red", "red", "none"}),
+       neitherWay({notADigit, 1, Colour::none}, {notADigit, 4, Colour::none})},
+      {bands({"red", "red", "none", "gold"}),
+       neitherWay({notAMultiplier, 3, Colour::none}, {notADigit, 4, Colour::gold})},
+      {bands({"black", "red", "red", "white"}),
+       neitherWay({notATolerance, 4, Colour::white}, {notATolerance, 1, Colour::black})},
       {bands({"white", "red", "red", "red", "brown", "white"}),
-       "Ring 6 (weiß) hat keinen Temperaturbeiwert"},
-      {bands({"light-green", "red", "red", "gold"}), "Ring 1 (hellgrün)"},
+       neitherWay({notATempco, 6, Colour::white}, {notATempco, 1, Colour::white})},
+      {bands({"light-green", "red", "red", "gold"}),
+       neitherWay({notADigit, 1, Colour::lightGreen}, {notADigit, 4, Colour::gold})},
   };
   for (const BadBands& c : cases) {
-    try {
-      codes::readEitherWay(c.bands);
-      ADD_FAILURE() << "accepted: " << c.mentions;
-    } catch (const codes::CodeError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(faultOf([&] { codes::readEitherWay(c.bands); }), c.fault);
   }
 }
 
@@ -152,7 +162,7 @@ TEST(ColourCode, ChoosesTheReadingDirection) {
       EXPECT_EQ(r.other->ohms, *c.otherOhms) << c.name;
     }
     if (!r.other && c.direction == Direction::reversed) {
-      EXPECT_FALSE(r.otherFault.empty()) << c.name;
+      EXPECT_TRUE(r.otherFault.has_value()) << c.name;
     }
   }
 }
@@ -184,38 +194,73 @@ TEST(ColourCode, EncodesValues) {
 
 struct EncodeFault {
   codes::EncodeRequest request;
-  std::vector<const char*> mentions;
+  CodeFault fault;
 };
 
 TEST(ColourCode, RefusesValuesTheBandsCannotShow) {
+  const Decimal five = Decimal::of(5), one = Decimal::of(1), twenty = Decimal::of(20);
   const EncodeFault cases[] = {
-      {{Decimal::of(475, 1), 4, Decimal::of(5), {}},
-       {"4.75 kΩ", "4.7 kΩ und 4.8 kΩ", "genau mit 5 Ringen"}},
-      {{Decimal::of(4753), 5, Decimal::of(1), {}},
-       {"4.75 kΩ und 4.76 kΩ", "keiner Zahl von Ringen"}},
-      {{Decimal::of(1, -3), 4, Decimal::of(5), {}}, {"kleiner", "10 mΩ"}},
-      {{Decimal::of(1, -2), 5, Decimal::of(1), {}}, {"kleiner", "100 mΩ"}},
-      {{Decimal::of(1, 11), 4, Decimal::of(5), {}}, {"größer", "99 GΩ"}},
-      {{Decimal::of(1, 12), 5, Decimal::of(1), {}}, {"größer", "999 GΩ"}},
-      {{Decimal::of(4700), 4, Decimal::of(3), {}}, {"Toleranz 3 %", "0.01, 0.02, 0.05"}},
-      {{Decimal::of(475, 1), 3, Decimal::of(20), {}},
-       {"mit 3 Ringen", "4.7 kΩ und 4.8 kΩ", "genau mit 5 Ringen, die aber keine 20 % zeigen"}},
-      {{Decimal::of(4700), 4, Decimal::of(20), {}}, {"--bands 3"}},
-      {{Decimal::of(4700), 3, Decimal::of(5), {}}, {"20 %"}},
-      {{Decimal::of(4700), 6, Decimal::of(1), 33}, {"33 ppm/K"}},
-      {{Decimal::of(4700), 5, Decimal::of(1), 50}, {"--bands 6"}},
-      {{Decimal::of(4700), 6, Decimal::of(1), {}}, {"--tempco"}},
-      {{Decimal::of(4700), 7, Decimal::of(1), {}}, {"nicht 7"}},
+      {{Decimal::of(475, 1), 4, five, {}},
+       {.fault = Fault::notExact,
+        .ohms = Decimal::of(4750),
+        .bandCount = 4,
+        .tolerancePercent = five,
+        .nearest = {Decimal::of(4700), Decimal::of(4800)},
+        .exactWithBandCount = 5}},
+      {{Decimal::of(4753), 5, one, {}},
+       {.fault = Fault::notExact,
+        .ohms = Decimal::of(4753),
+        .bandCount = 5,
+        .tolerancePercent = one,
+        .nearest = {Decimal::of(4750), Decimal::of(4760)}}},
+      {{Decimal::of(1, -3), 4, five, {}},
+       {.fault = Fault::belowSmallest,
+        .ohms = Decimal::of(1, -3),
+        .bandCount = 4,
+        .limit = Decimal::of(1, -2)}},
+      {{Decimal::of(1, -2), 5, one, {}},
+       {.fault = Fault::belowSmallest,
+        .ohms = Decimal::of(1, -2),
+        .bandCount = 5,
+        .limit = Decimal::of(1, -1)}},
+      {{Decimal::of(1, 11), 4, five, {}},
+       {.fault = Fault::aboveLargest,
+        .ohms = Decimal::of(1, 11),
+        .bandCount = 4,
+        .limit = Decimal::of(99, 9)}},
+      {{Decimal::of(1, 12), 5, one, {}},
+       {.fault = Fault::aboveLargest,
+        .ohms = Decimal::of(1, 12),
+        .bandCount = 5,
+        .limit = Decimal::of(999, 9)}},
+      {{Decimal::of(4700), 4, Decimal::of(3), {}},
+       {.fault = Fault::noToleranceColour,
+        .tolerancePercent = Decimal::of(3),
+        .known = {Decimal::of(1, -2), Decimal::of(2, -2), Decimal::of(5, -2), Decimal::of(1, -1),
+                  Decimal::of(25, -2), Decimal::of(5, -1), one, Decimal::of(2), five,
+                  Decimal::of(10)}}},
+      {{Decimal::of(475, 1), 3, twenty, {}},
+       {.fault = Fault::notExact,
+        .ohms = Decimal::of(4750),
+        .bandCount = 3,
+        .tolerancePercent = twenty,
+        .nearest = {Decimal::of(4700), Decimal::of(4800)},
+        .exactWithBandCount = 5}},
+      {{Decimal::of(4700), 4, twenty, {}}, {.fault = Fault::noColourForTwentyPercent}},
+      {{Decimal::of(4700), 3, five, {}},
+       {.fault = Fault::threeBandsMeanTwentyPercent, .tolerancePercent = five}},
+      {{Decimal::of(4700), 6, one, 33},
+       {.fault = Fault::noTempcoColour,
+        .tempcoPpm = 33,
+        .known = {Decimal::of(250), Decimal::of(100), Decimal::of(50), Decimal::of(15),
+                  Decimal::of(25), Decimal::of(20), Decimal::of(10), five, one}}},
+      {{Decimal::of(4700), 5, one, 50}, {.fault = Fault::tempcoNeedsSixBands}},
+      {{Decimal::of(4700), 6, one, {}}, {.fault = Fault::sixBandsNeedTempco}},
+      {{Decimal::of(4700), 7, one, {}}, {.fault = Fault::unknownBandCount, .bandCount = 7}},
   };
   for (const EncodeFault& c : cases) {
-    try {
-      codes::encodeBands(c.request);
-      ADD_FAILURE() << "accepted " << codes::toString(c.request.ohms);
-    } catch (const codes::CodeError& e) {
-      for (const char* part : c.mentions) {
-        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
-      }
-    }
+    EXPECT_EQ(faultOf([&] { codes::encodeBands(c.request); }), c.fault)
+        << codes::toString(c.request.ohms);
   }
 }
 

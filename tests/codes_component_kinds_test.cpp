@@ -2,15 +2,18 @@
 // capacitance units, the two tolerance forms, voltages and temperature coefficients.
 #include <gtest/gtest.h>
 
-#include "codes/code_error.h"
+#include "codes/code_fault.h"
 #include "codes/component_kinds.h"
 #include "codes_test_support.h"
 
 namespace {
 
+using codes::Colour;
+using codes::Fault;
 using codes::Kind;
 
 using testing_support::bands;
+using testing_support::faultOf;
 
 struct Case {
   Kind kind;
@@ -57,7 +60,7 @@ TEST(ComponentKinds, CapacitorScreensShowTheirValues) {
        "35.0 V"},
   };
   for (const Case& c : cases) {
-    const codes::ScreenReading r = codes::readAsScreen(c.kind, c.bands);
+    const codes::ScreenTexts r = codes::screenTexts(codes::readAsScreen(c.kind, c.bands));
     EXPECT_EQ(r.quantity, "Kapazität");
     EXPECT_EQ(r.value + " " + r.unit, c.shown) << codes::kindName(c.kind) << " " << c.shown;
     EXPECT_EQ(r.tolerance, c.tolerance) << c.shown;
@@ -65,29 +68,64 @@ TEST(ComponentKinds, CapacitorScreensShowTheirValues) {
   }
 }
 
+// The numbers of a reading as the masks write them, and what the voltage ring says.
+TEST(ComponentKinds, ReadingsKeepTheShownNumbers) {
+  const codes::ScreenReading film =
+      codes::readAsScreen(Kind::fivecolour, bands({"gelb", "violett", "orange", "weiß", "weiß"}));
+  EXPECT_EQ(film.quantity, codes::Quantity::capacitance);
+  EXPECT_EQ(film.value, "47.00");
+  EXPECT_EQ(film.tolerancePercent, "10");
+  EXPECT_TRUE(film.film);
+  EXPECT_FALSE(film.volts.has_value());
+  const codes::ScreenReading small = codes::readAsScreen(
+      Kind::tubular5, bands({"orange/orange", "braun", "schwarz", "schwarz", "braun"}));
+  EXPECT_EQ(small.tolerancePicofarads, "0.10");
+  EXPECT_FALSE(small.tolerancePercent.has_value());
+  EXPECT_EQ(small.tempcoPpm, "-1500");
+  const codes::ScreenReading resistor =
+      codes::readAsScreen(Kind::resistor, bands({"gelb", "violett", "rot", "gold"}));
+  EXPECT_EQ(resistor.quantity, codes::Quantity::resistance);
+  EXPECT_EQ(resistor.unit, "kOhm");
+}
+
 TEST(ComponentKinds, RefusesColoursAScreenDoesNotOffer) {
   struct Bad {
     Kind kind;
-    std::vector<codes::Colour> bands;
-    const char* mentions;
+    std::vector<Colour> bands;
+    const char* ring;
+    Colour colour;
   };
   const Bad cases[] = {
-      {Kind::fivecolour, bands({"gelb", "violett", "orange", "braun", "weiß"}), "Ring D (braun)"},
-      {Kind::tubular4, bands({"gelb", "violett", "grün", "braun"}), "Ring C (grün)"},
-      {Kind::tantalum, bands({"gelb", "violett", "rot", "weiß"}), "Ring Polari. (rot)"},
-      {Kind::resistor, bands({"gelb", "violett", "gold", "gold"}), "Ring D (gold)"},
-      {Kind::tubular5, bands({"gold", "gelb", "violett", "braun", "weiß"}), "Ring T (gold)"},
-      {Kind::tantalum, bands({"gelb", "violett", "grau"}), "4 Ringe (A B Polari. U), 3 angegeben"},
-      {Kind::precision, bands({"gelb", "violett", "rot", "gold"}), "5 Ringe (A B C D T)"},
+      {Kind::fivecolour, bands({"gelb", "violett", "orange", "braun", "weiß"}), "D", Colour::brown},
+      {Kind::tubular4, bands({"gelb", "violett", "grün", "braun"}), "C", Colour::green},
+      {Kind::tantalum, bands({"gelb", "violett", "rot", "weiß"}), "Polari.", Colour::red},
+      {Kind::resistor, bands({"gelb", "violett", "gold", "gold"}), "D", Colour::gold},
+      {Kind::tubular5, bands({"gold", "gelb", "violett", "braun", "weiß"}), "T", Colour::gold},
   };
   for (const Bad& c : cases) {
-    try {
-      codes::readAsScreen(c.kind, c.bands);
-      ADD_FAILURE() << c.mentions;
-    } catch (const codes::CodeError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
-    }
+    const auto fault = faultOf([&] { codes::readAsScreen(c.kind, c.bands); });
+    ASSERT_TRUE(fault.has_value()) << c.ring;
+    EXPECT_EQ(fault->fault, Fault::colourNotOnRing);
+    EXPECT_EQ(fault->kind, c.kind);
+    EXPECT_EQ(fault->ring, c.ring);
+    EXPECT_EQ(fault->colour, c.colour);
   }
+  const auto resistorD = faultOf([] {
+    codes::readAsScreen(Kind::resistor, bands({"gelb", "violett", "gold", "gold"}));
+  });
+  EXPECT_EQ(resistorD->offered,
+            bands({"schwarz", "braun", "rot", "orange", "gelb", "grün", "blau"}));
+  EXPECT_EQ(faultOf([] {
+              codes::readAsScreen(Kind::tantalum, bands({"gelb", "violett", "grau"}));
+            }),
+            codes::CodeFault(
+                {.fault = Fault::wrongRingCount, .given = 3, .kind = Kind::tantalum, .rings = 4}));
+  EXPECT_EQ(faultOf([] {
+              codes::readAsScreen(Kind::precision, bands({"gelb", "violett", "rot", "gold"}));
+            }),
+            codes::CodeFault(
+                {.fault = Fault::wrongRingCount, .given = 4, .kind = Kind::precision, .rings = 5}));
+  EXPECT_EQ(codes::ringLetters(Kind::tantalum), "A B Polari. U");
 }
 
 TEST(ComponentKinds, NamesInTheMenuOrder) {

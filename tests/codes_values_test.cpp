@@ -1,14 +1,15 @@
-// Values as people write them, the letter-and-digit code, exact decimals with SI
-// prefixes, and untrusted input made safe to echo.
+// Values as people write them, the letter-and-digit code, and exact decimals.
 #include <gtest/gtest.h>
 
-#include "codes/code_error.h"
+#include "codes/code_fault.h"
 #include "codes/value_text.h"
 #include "codes_test_support.h"
 
 namespace {
 
 using codes::Decimal;
+using codes::Fault;
+using testing_support::faultOf;
 
 TEST(ValueText, ReadsResistancesAsPeopleWriteThem) {
   const std::pair<const char*, Decimal> cases[] = {
@@ -31,33 +32,27 @@ TEST(ValueText, RefusesWhatIsNoResistance) {
                            "4k 7", "Ω", "12345678901234567890", "4µ7"}) {
     EXPECT_THROW(codes::parseResistance(text), codes::CodeError) << text;
   }
-  try {
-    codes::parseResistance(std::string(100, '9'));
-    ADD_FAILURE();
-  } catch (const codes::CodeError& e) {
-    EXPECT_NE(std::string(e.what()).find("zu lang"), std::string::npos) << e.what();
-  }
+  const std::string tooLong(100, '9');
+  EXPECT_EQ(faultOf([&] { codes::parseResistance(tooLong); }),
+            codes::CodeFault({.fault = Fault::valueTooLong, .input = tooLong}));
+  EXPECT_EQ(faultOf([] { codes::parseResistance("  "); }),
+            codes::CodeFault({.fault = Fault::emptyValue}));
 }
 
 // A comma before exactly three digits reads as a decimal comma or a thousands
 // separator: such a value is refused naming both readings; any other comma is a
 // decimal comma.
 TEST(ValueText, RefusesACommaThatMayBeAThousandsSeparator) {
-  const std::pair<const char*, const char*> ambiguous[] = {
-      {"1,000", "1 (das Komma als Dezimalkomma) oder 1000 (als Tausendertrennzeichen)"},
-      {"1,000k", "1k (das Komma als Dezimalkomma) oder 1000k (als Tausendertrennzeichen)"},
-      {"10,000", "10 (das Komma als Dezimalkomma) oder 10000 (als"},
-      {"4,700 kΩ", "4.7 kΩ (das Komma als Dezimalkomma) oder 4700 kΩ (als"},
-      {"2,200R", "2.2R (das Komma"},
+  // The readings as written: with a decimal comma, then with a thousands separator.
+  const std::pair<const char*, std::vector<std::string>> ambiguous[] = {
+      {"1,000", {"1", "1000"}},      {"1,000k", {"1k", "1000k"}},
+      {"10,000", {"10", "10000"}},   {"4,700 kΩ", {"4.7 kΩ", "4700 kΩ"}},
+      {"2,200R", {"2.2R", "2200R"}},
   };
   for (const auto& [text, readings] : ambiguous) {
-    try {
-      codes::parseResistance(text);
-      ADD_FAILURE() << "accepted " << text;
-    } catch (const codes::CodeError& e) {
-      EXPECT_NE(std::string(e.what()).find(readings), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("mehrdeutig"), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(
+        faultOf([&] { codes::parseResistance(text); }),
+        codes::CodeFault({.fault = Fault::ambiguousComma, .input = text, .readings = readings}));
   }
   const std::pair<const char*, Decimal> decimalCommas[] = {
       {"4,7k", Decimal::of(4700)},    {"1,5", Decimal::of(15, -1)},
@@ -68,12 +63,8 @@ TEST(ValueText, RefusesACommaThatMayBeAThousandsSeparator) {
     EXPECT_EQ(codes::parseResistance(text), ohms) << text;
   }
   for (const char* text : {"1,000,000", "1,000x", "1,000 000"}) {
-    try {
-      codes::parseResistance(text);
-      ADD_FAILURE() << "accepted " << text;
-    } catch (const codes::CodeError& e) {
-      EXPECT_NE(std::string(e.what()).find("kein Widerstandswert"), std::string::npos) << e.what();
-    }
+    EXPECT_EQ(faultOf([&] { codes::parseResistance(text); }),
+              codes::CodeFault({.fault = Fault::unreadableValue, .input = text}));
   }
 }
 
@@ -82,13 +73,15 @@ TEST(ValueText, ReadsTolerancesAndTemperatureCoefficients) {
   EXPECT_EQ(codes::parseTolerance("±0,5 %"), Decimal::of(5, -1));
   EXPECT_EQ(codes::parseTolerance("+/-0.05%"), Decimal::of(5, -2));
   EXPECT_EQ(codes::parseTolerance("10"), Decimal::of(10));
-  EXPECT_THROW(codes::parseTolerance("viel"), codes::CodeError);
+  EXPECT_EQ(faultOf([] { codes::parseTolerance("viel"); }),
+            codes::CodeFault({.fault = Fault::unreadableTolerance, .input = "viel"}));
   EXPECT_THROW(codes::parseTolerance("%"), codes::CodeError);
   EXPECT_EQ(codes::parseTempco("50"), 50);
   EXPECT_EQ(codes::parseTempco("50 ppm/K"), 50);
   EXPECT_EQ(codes::parseTempco("15ppm/°C"), 15);
   EXPECT_EQ(codes::parseTempco("-33"), -33);
-  EXPECT_THROW(codes::parseTempco("5.5"), codes::CodeError);
+  EXPECT_EQ(faultOf([] { codes::parseTempco("5.5"); }),
+            codes::CodeFault({.fault = Fault::unreadableTempco, .input = "5.5"}));
   EXPECT_THROW(codes::parseTempco("1234567"), codes::CodeError);
 }
 
@@ -110,16 +103,7 @@ TEST(ValueText, LetterAndDigitCode) {
   }
 }
 
-TEST(Decimal, PrintsExactlyWithItsPrefix) {
-  const std::pair<Decimal, const char*> cases[] = {
-      {Decimal::of(4700), "4.7 kΩ"},        {Decimal::of(4465), "4.465 kΩ"},
-      {Decimal::of(47, -2), "470 mΩ"},      {Decimal::of(1, 9), "1 GΩ"},
-      {Decimal::of(999), "999 Ω"},          {Decimal{}, "0 Ω"},
-      {Decimal::of(10001, -2), "100.01 Ω"}, {Decimal::of(1, -3), "1 mΩ"},
-  };
-  for (const auto& [value, text] : cases) EXPECT_EQ(codes::withPrefix(value, "Ω"), text);
-  EXPECT_EQ(codes::withPrefix(Decimal::of(1, -7), "F"), "100 nF");
-  EXPECT_EQ(codes::withPrefix(Decimal::of(15, -13), "F"), "1.5 pF");
+TEST(Decimal, PrintsAndComparesExactly) {
   EXPECT_EQ(codes::toString(Decimal::of(-33)), "-33");
   // Numbers far apart compare without being aligned to one exponent.
   EXPECT_LT(Decimal::of(1, -30), Decimal::of(1, 12));

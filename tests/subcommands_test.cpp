@@ -1,29 +1,40 @@
 // The decode and encode subcommands in-process: what they print, their JSON parsed
-// back, and the arguments they refuse.
+// back, the arguments they refuse, and where they ask for swatches.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/subcommands/form_line.h"
-#include "app/subcommands/decode_command.h"
-#include "app/subcommands/encode_command.h"
 #include "app/subcommands/json_writer.h"
-#include "app/subcommands/subcommand_args.h"
-#include "codes/code_error.h"
+#include "app/subcommands/prefixed_value.h"
+#include "subcommand_run.h"
 
 namespace {
 
+using codes::Decimal;
+
+using Outcome = testing_support::SubcommandOutcome;
+using testing_support::runSubcommand;
+
+// The answer of a run that succeeds.
+std::string answer(const std::string& name, const std::vector<std::string>& args,
+                   app::SwatchStyle swatches = {}) {
+  const Outcome r = runSubcommand(name, args, [swatches] { return swatches; });
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  return r.out;
+}
+
 std::string decode(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  app::runDecode(args, out);
-  return out.str();
+  return answer("decode", args);
 }
 
 std::string encode(const std::vector<std::string>& args, app::SwatchStyle swatches = {}) {
-  std::ostringstream out;
-  app::runEncode(args, out, swatches);
-  return out.str();
+  return answer("encode", args, swatches);
+}
+
+nlohmann::json json(const std::string& name, const std::vector<std::string>& args) {
+  return nlohmann::json::parse(answer(name, args));
 }
 
 TEST(DecodeCommand, PrintsValueRangeCodeAndSeries) {
@@ -44,49 +55,102 @@ TEST(DecodeCommand, PrintsValueRangeCodeAndSeries) {
             std::string::npos);
   EXPECT_NE(decode({"braun", "schwarz", "schwarz", "rot", "braun", "rot"}).find("50 ppm/K"),
             std::string::npos);
+  EXPECT_EQ(decode({"schwarz"}), "0 Ω  Nullohm-Widerstand\nRinge: schwarz  (black)\n");
 }
 
 TEST(DecodeCommand, JsonHoldsTheSameFacts) {
-  const auto j = nlohmann::json::parse(decode({"--json", "gelb", "violett", "rot", "gold"}));
+  const auto j = json("decode", {"--json", "gelb", "violett", "rot", "gold"});
+  EXPECT_EQ(j["type"], "bands");
   EXPECT_EQ(j["ohms"], 4700);
-  EXPECT_EQ(j["value"], "4.7 kΩ");
   EXPECT_EQ(j["tolerance_percent"], 5);
   EXPECT_EQ(j["min_ohms"], 4465);
   EXPECT_EQ(j["max_ohms"], 4935);
+  EXPECT_TRUE(j["tempco_ppm_per_k"].is_null());
   EXPECT_EQ(j["letter_code"], "4K7");
   EXPECT_EQ(j["series"], nlohmann::json({"E3", "E6", "E12", "E24", "E192"}));
   EXPECT_TRUE(j["nearest"].is_null());
   EXPECT_EQ(j["direction"], "as_given");
   EXPECT_TRUE(j["other"].is_null());
-  EXPECT_EQ(j["bands_en"], nlohmann::json({"yellow", "violet", "red", "gold"}));
+  EXPECT_EQ(j["other_fault"],
+            nlohmann::json::parse(R"({"fault": "not_a_digit", "band": 4, "colour": "gold"})"));
+  EXPECT_EQ(j["bands"], nlohmann::json({"yellow", "violet", "red", "gold"}));
+  EXPECT_EQ(j["bands_de"], nlohmann::json({"gelb", "violett", "rot", "gold"}));
+  EXPECT_FALSE(j.contains("value")) << "numbers, not their text";
 
-  const auto both = nlohmann::json::parse(decode({"--json", "braun", "weiß", "rot", "braun"}));
+  const auto both = json("decode", {"--json", "braun", "weiß", "rot", "braun"});
   EXPECT_EQ(both["direction"], "reversed");
   EXPECT_EQ(both["ohms"], 12000000000);
   EXPECT_EQ(both["other"]["ohms"], 1900);
+  EXPECT_EQ(both["other"]["bands"], nlohmann::json({"brown", "white", "red", "brown"}));
   EXPECT_EQ(both["other"]["nearest"]["E24"], nlohmann::json({1800, 2000}));
+  EXPECT_TRUE(both["other_fault"].is_null());
+}
 
-  const auto printed = nlohmann::json::parse(decode({"104K", "--json"}));
+TEST(DecodeCommand, PrintedCodeJson) {
+  const auto printed = json("decode", {"104K", "--json"});
+  EXPECT_EQ(printed["type"], "printed_code");
+  EXPECT_EQ(printed["code"], "104K");
   ASSERT_EQ(printed["readings"].size(), 2U);
-  EXPECT_EQ(printed["readings"][1]["kind"], "ceramic");
-  EXPECT_EQ(printed["readings"][1]["value"], "100 nF");
-  EXPECT_EQ(printed["readings"][1]["tolerance_percent"], 10);
+  EXPECT_EQ(printed["readings"][0]["kind"], "letter_code");
+  EXPECT_EQ(printed["readings"][0]["ohms"], 104000);
+  const auto& ceramic = printed["readings"][1];
+  EXPECT_EQ(ceramic, nlohmann::json::parse(R"({"kind": "ceramic", "picofarads": 100000,
+      "tolerance_letter": "K", "tolerance_percent": 10, "tolerance_pf": null,
+      "min_pf": 90000, "max_pf": 110000})"));
+  const auto z = json("decode", {"--json", "229Z"})["readings"][0];
+  EXPECT_TRUE(z["tolerance_percent"].is_null());
+  EXPECT_EQ(z["min_pf"], 1.76);
+  EXPECT_EQ(z["max_pf"], 3.96);
+  const auto pf = json("decode", {"--json", "109C"})["readings"][0];
+  EXPECT_EQ(pf["tolerance_pf"], 0.25);
+  EXPECT_EQ(pf["min_pf"], 0.75);
+  const auto eia = json("decode", {"--json", "01C"})["readings"][0];
+  EXPECT_EQ(eia["kind"], "eia96");
+  EXPECT_EQ(eia["tolerance_percent"], 1);
+  EXPECT_EQ(eia["max_ohms"], 10100);
+}
 
-  const auto kind = nlohmann::json::parse(
-      decode({"--json", "--kind", "tubular4", "braun", "schwarz", "schwarz", "rot"}));
-  EXPECT_EQ(kind["value"], "10.00");
-  EXPECT_EQ(kind["unit"], "pF");
-  EXPECT_EQ(kind["tolerance"], "+/-0.25 pF");
-  EXPECT_TRUE(kind["voltage"].is_null());
+TEST(DecodeCommand, ScreenJson) {
+  const auto kind =
+      json("decode", {"--json", "--kind", "tubular4", "braun", "schwarz", "schwarz", "rot"});
+  EXPECT_EQ(kind, nlohmann::json::parse(R"({"type": "screen", "kind": "tubular4",
+      "bands": ["brown", "black", "black", "red"], "bands_de": ["braun", "schwarz", "schwarz", "rot"],
+      "quantity": "capacitance", "value": 10.00, "unit": "pF", "tolerance_percent": null,
+      "tolerance_pf": 0.25, "voltage_v": null, "film": false, "tempco_ppm_per_k": null})"));
+  const std::string text =
+      answer("decode", {"--json", "--kind", "tubular4", "braun", "schwarz", "schwarz", "rot"});
+  EXPECT_NE(text.find(R"("value":10.00,)"), std::string::npos) << "as the screen writes it";
+  const auto film = json(
+      "decode", {"--json", "--kind", "fivecolour", "gelb", "violett", "orange", "weiß", "weiß"});
+  EXPECT_TRUE(film["film"]);
+  EXPECT_TRUE(film["voltage_v"].is_null());
+  const auto tempco = json("decode", {"--json", "--kind", "tubular5", "orange/orange", "braun",
+                                      "schwarz", "schwarz", "braun"});
+  EXPECT_EQ(tempco["tempco_ppm_per_k"], -1500);
+  EXPECT_EQ(tempco["bands"][0], "orange/orange");
+  const auto resistor =
+      json("decode", {"--json", "--kind", "resistor", "gelb", "violett", "rot", "gold"});
+  EXPECT_EQ(resistor["quantity"], "resistance");
+  EXPECT_EQ(resistor["unit"], "kOhm");
+  EXPECT_EQ(resistor["tolerance_percent"], 5);
 }
 
 TEST(DecodeCommand, PrintedCodesAndKinds) {
   EXPECT_EQ(decode({"472"}),
             "SMD-Code (3 Ziffern): 4.7 kΩ  4K7  E3 E6 E12 E24 E192\nKeramikkondensator: 4.7 nF\n");
+  EXPECT_EQ(decode({"104K"}),
+            "Buchstaben-Ziffern-Code (auch SMD): 104 kΩ  104K  E192\n"
+            "Keramikkondensator: 100 nF ±10 %\n");
+  EXPECT_EQ(decode({"01C"}),
+            "SMD-Code EIA-96: 10 kΩ ±1 %  (9.9 kΩ … 10.1 kΩ)  10K  E3 E6 E12 E24 E48 E96 E192\n");
+  EXPECT_EQ(decode({"229Z"}), "Keramikkondensator: 2.2 pF +80/−20 %\n");
+  EXPECT_EQ(decode({"109C"}), "Keramikkondensator: 1 pF ±0.25 pF\n");
   EXPECT_EQ(decode({"--kind=resistor", "gelb", "violett", "rot", "gold"}),
             "Widerstandswert = 4.70 kOhm\nToleranz = 5 %\n");
   EXPECT_EQ(decode({"--kind", "fivecolour", "gelb", "violett", "orange", "weiß", "weiß"}),
             "Kapazität = 47.00 nF\nToleranz = 10 %\nSpannung = Folie\n");
+  EXPECT_EQ(decode({"--kind", "tubular5", "orange/orange", "braun", "schwarz", "schwarz", "braun"}),
+            "Kapazität = 10.00 pF\nToleranz = +/-0.10 pF\nTemperaturbeiwert = -1500 * 10E-6/°C\n");
 }
 
 TEST(EncodeCommand, PrintsBandsInBothLanguages) {
@@ -97,9 +161,12 @@ TEST(EncodeCommand, PrintsBandsInBothLanguages) {
   EXPECT_EQ(encode({"4,7k", "--tolerance", "20"}).substr(0, 16), "gelb violett rot");
   EXPECT_EQ(encode({"475R"}).substr(0, 30), "gelb violett grün schwarz bra");
   EXPECT_EQ(encode({"10k", "--tempco=50"}).substr(0, 35), "braun schwarz schwarz rot braun rot");
-  const auto j = nlohmann::json::parse(encode({"--json", "0R47"}));
-  EXPECT_EQ(j["bands"], nlohmann::json({"gelb", "violett", "silber", "gold"}));
+  const auto j = json("encode", {"--json", "0R47"});
+  EXPECT_EQ(j["type"], "bands");
+  EXPECT_EQ(j["bands"], nlohmann::json({"yellow", "violet", "silver", "gold"}));
+  EXPECT_EQ(j["bands_de"], nlohmann::json({"gelb", "violett", "silber", "gold"}));
   EXPECT_EQ(j["ohms"], 0.47);
+  EXPECT_FALSE(j.contains("direction"));
 }
 
 TEST(EncodeCommand, SwatchesOnlyWhenAsked) {
@@ -111,6 +178,32 @@ TEST(EncodeCommand, SwatchesOnlyWhenAsked) {
   const std::string cube = encode({"4k7", "--tolerance", "20"}, {true, false});
   EXPECT_EQ(cube.substr(0, cube.find('\n')),
             "\x1b[48;5;220m   \x1b[0m \x1b[48;5;134m   \x1b[0m \x1b[48;5;160m   \x1b[0m");
+  EXPECT_EQ(encode({"--json", "4k7"}, {true, true}).find('\x1b'), std::string::npos);
+}
+
+// The swatch style (which looks at standard output and the environment) is asked for
+// only by the answer that shows swatches: encode's in words.
+TEST(Subcommands, AskForTheSwatchStyleOnlyWhereSwatchesAreShown) {
+  const struct {
+    const char* command;
+    std::vector<std::string> args;
+    int asked;
+  } cases[] = {
+      {"encode", {"4k7"}, 1},
+      {"encode", {"--json", "4k7"}, 0},
+      {"encode", {"4k7", "--bands", "9"}, 0},
+      {"encode", {"--help"}, 0},
+      {"decode", {"gelb", "violett", "rot", "gold"}, 0},
+      {"decode", {"472"}, 0},
+  };
+  for (const auto& c : cases) {
+    int asked = 0;
+    runSubcommand(c.command, c.args, [&asked] {
+      ++asked;
+      return app::SwatchStyle{};
+    });
+    EXPECT_EQ(asked, c.asked) << c.command << " " << c.args.front();
+  }
 }
 
 struct Refusal {
@@ -148,15 +241,12 @@ TEST(Subcommands, RefuseBadArgumentsNamingThem) {
       {false, {"--kind", "ntc", "--kind", "resistor", "rot"}, "--kind ist 2-mal angegeben"},
   };
   for (const Refusal& c : cases) {
-    try {
-      c.isEncode ? (void)encode(c.args) : (void)decode(c.args);
-      ADD_FAILURE() << "accepted: " << c.mentions;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
-      const bool known = dynamic_cast<const codes::CodeError*>(&e) != nullptr ||
-                         dynamic_cast<const app::ArgumentError*>(&e) != nullptr;
-      EXPECT_TRUE(known) << e.what();
-    }
+    const std::string name = c.isEncode ? "encode" : "decode";
+    const Outcome r = runSubcommand(name, c.args);
+    EXPECT_EQ(r.status, 2) << c.mentions;
+    EXPECT_EQ(r.err.rfind("farbcode " + name + ": ", 0), 0U) << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
   }
 }
 
@@ -204,6 +294,21 @@ TEST(JsonWriter, EscapesStringsAndSeparatesMembers) {
   EXPECT_EQ(w.text(), R"({"a\"b":"x\\y\u000A\u0001\u007Fä","list":[1,true,null,{}]})");
   const auto parsed = nlohmann::json::parse(w.text());
   EXPECT_EQ(parsed["a\"b"], "x\\y\n\x01\x7f\u00e4");
+  // JSON is UTF-8: each byte outside well-formed UTF-8 becomes U+FFFD.
+  EXPECT_EQ(app::jsonString("a\xff\xC3"), "\"a\xEF\xBF\xBD\xEF\xBF\xBD\"");
+  EXPECT_EQ(app::jsonString(std::string("\0z", 2)), R"("\u0000z")");
+}
+
+TEST(PrefixedValue, PrintsExactlyWithItsPrefix) {
+  const std::pair<Decimal, const char*> cases[] = {
+      {Decimal::of(4700), "4.7 kΩ"},        {Decimal::of(4465), "4.465 kΩ"},
+      {Decimal::of(47, -2), "470 mΩ"},      {Decimal::of(1, 9), "1 GΩ"},
+      {Decimal::of(999), "999 Ω"},          {Decimal{}, "0 Ω"},
+      {Decimal::of(10001, -2), "100.01 Ω"}, {Decimal::of(1, -3), "1 mΩ"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(app::withPrefix(value, "Ω"), text);
+  EXPECT_EQ(app::withPrefix(Decimal::of(1, -7), "F"), "100 nF");
+  EXPECT_EQ(app::withPrefix(Decimal::of(15, -13), "F"), "1.5 pF");
 }
 
 }  // namespace

@@ -153,14 +153,17 @@ int printAnswer(const std::string& answer, const std::string& who) {
   }
 }
 
-// The exit status of the subcommand named by argv[1], or nothing when argv[1] names none.
+// The exit status of the subcommand named by argv[1], or nothing when argv[1] names none;
+// its answer (with --json a fault too) is printed whole.
 std::optional<int> subcommandStatus(int argc, char** argv) {
   const std::string name = argc > 1 ? argv[1] : "";
   if (!app::isSubcommand(name)) return std::nullopt;
   std::ostringstream answer;
-  const int status = app::runSubcommand(name, {argv + 2, argv + argc}, app::swatchStyleOfStdout(),
+  const int status = app::runSubcommand(name, {argv + 2, argv + argc}, app::swatchStyleOfStdout,
                                         answer, std::cerr);
-  return status == 0 ? printAnswer(answer.str(), "farbcode " + name) : status;
+  if (status != 0 && answer.str().empty()) return status;
+  const int printed = printAnswer(answer.str(), "farbcode " + name);
+  return printed != 0 ? printed : status;
 }
 
 // Writes what was asked for at the end; false, with a message, when a capture failed.

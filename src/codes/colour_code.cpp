@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "codes/code_error.h"
 #include "codes/series.h"
 
 namespace codes {
@@ -60,11 +59,8 @@ Colour multiplierColour(int exponent) {
   return colourWhere([&](const BandMeaning& m) { return m.multiplierExponent == exponent; });
 }
 
-std::string bandName(int number, Colour colour) {
-  return "Ring " + std::to_string(number) + " (" + germanName(colour) + ")";
-}
-
-std::string toleranceList() {
+// The tolerances that have a colour, from the smallest.
+std::vector<Decimal> knownTolerances() {
   std::vector<Decimal> values;
   for (const Row& row : kRows) {
     if (row.meaning.tolerancePercent && row.colour != Colour::none) {
@@ -72,18 +68,16 @@ std::string toleranceList() {
     }
   }
   std::sort(values.begin(), values.end());
-  std::string list;
-  for (const Decimal& v : values) list += (list.empty() ? "" : ", ") + toString(v);
-  return list + " %";
+  return values;
 }
 
-std::string tempcoList() {
-  std::string list;
+// The temperature coefficients that have a colour, in the order of the table.
+std::vector<Decimal> knownTempcos() {
+  std::vector<Decimal> values;
   for (const Row& row : kRows) {
-    if (row.meaning.tempcoPpm)
-      list += (list.empty() ? "" : ", ") + std::to_string(*row.meaning.tempcoPpm);
+    if (row.meaning.tempcoPpm) values.push_back(Decimal::of(*row.meaning.tempcoPpm));
   }
-  return list + " ppm/K";
+  return values;
 }
 
 bool inE24OrE96(const Decimal& ohms) {
@@ -92,8 +86,7 @@ bool inE24OrE96(const Decimal& ohms) {
 
 void checkBandCount(std::size_t count) {
   if (count == 1 || (count >= 3 && count <= 6)) return;
-  throw CodeError("3 bis 6 Ringe erwartet (oder ein schwarzer für 0 Ω), " + std::to_string(count) +
-                  " angegeben");
+  throw CodeError({.fault = Fault::wrongBandCount, .given = static_cast<int>(count)});
 }
 
 // The part a tolerance, temperature coefficient or band count plays in encoding.
@@ -101,46 +94,46 @@ Colour toleranceColour(const EncodeRequest& request) {
   const Decimal twenty = percent(20);
   if (request.bandCount == 3) {
     if (request.tolerancePercent == twenty) return Colour::none;
-    throw CodeError("3 Ringe haben keinen Toleranzring und stehen für 20 %, nicht für " +
-                    toString(request.tolerancePercent) + " %");
+    throw CodeError({.fault = Fault::threeBandsMeanTwentyPercent,
+                     .tolerancePercent = request.tolerancePercent});
   }
-  if (request.tolerancePercent == twenty) {
-    throw CodeError("20 % hat keine Farbe: es ist das Fehlen des Toleranzrings (--bands 3)");
-  }
+  if (request.tolerancePercent == twenty)
+    throw CodeError({.fault = Fault::noColourForTwentyPercent});
   for (const Row& row : kRows) {
     if (row.meaning.tolerancePercent == request.tolerancePercent) return row.colour;
   }
-  throw CodeError("keine Farbe hat die Toleranz " + toString(request.tolerancePercent) +
-                  " % (es gibt " + toleranceList() + ")");
+  throw CodeError({.fault = Fault::noToleranceColour,
+                   .tolerancePercent = request.tolerancePercent,
+                   .known = knownTolerances()});
 }
 
 Colour tempcoColour(int ppm) {
   for (const Row& row : kRows) {
     if (row.meaning.tempcoPpm == ppm) return row.colour;
   }
-  throw CodeError("keine Farbe hat den Temperaturbeiwert " + std::to_string(ppm) +
-                  " ppm/K (es gibt " + tempcoList() + ")");
+  throw CodeError({.fault = Fault::noTempcoColour, .tempcoPpm = ppm, .known = knownTempcos()});
 }
 
-// Five bands hold three digits, but no 20 %: they always have a tolerance band.
-std::string exactlyWith(const Decimal& ohms, const Decimal& tolerancePercent) {
-  if (ohms.significantDigits() > 3) {
-    return "; genau mit keiner Zahl von Ringen (höchstens drei Ziffern)";
-  }
-  return tolerancePercent == percent(20) ? "; genau mit 5 Ringen, die aber keine 20 % zeigen"
-                                         : "; genau mit 5 Ringen";
-}
-
+// The nearest values the bands show and, where there is one, the number of bands that
+// shows the value exactly: five bands hold three digits.
 [[noreturn]] void notExact(const EncodeRequest& request, int digits) {
   const Decimal& ohms = request.ohms;
   const int surplus = ohms.significantDigits() - digits;
   const std::int64_t truncated = ohms.digits / powerOfTen(surplus);
-  const Decimal below = Decimal::of(truncated, ohms.exponent + surplus);
-  const Decimal above = Decimal::of(truncated + 1, ohms.exponent + surplus);
-  const std::string exactly = exactlyWith(ohms, request.tolerancePercent);
-  throw CodeError(withPrefix(ohms, "Ω") + " lässt sich mit " + std::to_string(request.bandCount) +
-                  " Ringen nicht genau zeigen: am nächsten sind " + withPrefix(below, "Ω") +
-                  " und " + withPrefix(above, "Ω") + exactly);
+  throw CodeError(
+      {.fault = Fault::notExact,
+       .ohms = ohms,
+       .bandCount = request.bandCount,
+       .tolerancePercent = request.tolerancePercent,
+       .nearest = {Decimal::of(truncated, ohms.exponent + surplus),
+                   Decimal::of(truncated + 1, ohms.exponent + surplus)},
+       .exactWithBandCount = ohms.significantDigits() > 3 ? std::nullopt : std::optional(5)});
+}
+
+// A value below the smallest or above the largest the bands show.
+[[noreturn]] void outOfReach(const EncodeRequest& request, Fault fault, const Decimal& limit) {
+  throw CodeError(
+      {.fault = fault, .ohms = request.ohms, .bandCount = request.bandCount, .limit = limit});
 }
 
 }  // namespace
@@ -165,36 +158,36 @@ BandReading readBands(const std::vector<Colour>& given, Direction direction) {
   if (direction == Direction::reversed) std::reverse(bands.begin(), bands.end());
   const int count = static_cast<int>(bands.size());
   const auto numberOf = [&](int i) { return direction == Direction::reversed ? count - i : i + 1; };
-  const auto fault = [&](int i, const char* why) {
+  const auto fault = [&](int i, BandProblem problem) {
     return BandReading{std::nullopt,
-                       bandName(numberOf(i), bands[static_cast<std::size_t>(i)]) + why};
+                       BandFault{problem, numberOf(i), bands[static_cast<std::size_t>(i)]}};
   };
   if (count == 1) {
-    if (bands[0] == Colour::black) return {ResistorCode{bands, Decimal{}, {}, {}}, ""};
-    return fault(0, " allein ist kein Code: ein einzelner Ring ist schwarz (0 Ω)");
+    if (bands[0] == Colour::black) return {ResistorCode{bands, Decimal{}, {}, {}}, {}};
+    return fault(0, BandProblem::loneBandNotBlack);
   }
   ResistorCode code{bands, {}, {}, {}};
   const int digits = count <= 4 ? 2 : 3;
   std::int64_t number = 0;
   for (int i = 0; i < digits; ++i) {
     const std::optional<int> digit = meaningOf(bands[static_cast<std::size_t>(i)]).digit;
-    if (!digit) return fault(i, " kann keine Ziffer sein");
+    if (!digit) return fault(i, BandProblem::notADigit);
     number = number * 10 + *digit;
   }
   const std::optional<int> exponent =
       meaningOf(bands[static_cast<std::size_t>(digits)]).multiplierExponent;
-  if (!exponent) return fault(digits, " ist kein Multiplikator");
+  if (!exponent) return fault(digits, BandProblem::notAMultiplier);
   code.ohms = Decimal::of(number, *exponent);
   code.tolerancePercent = percent(20);
   if (count > digits + 1) {
     code.tolerancePercent = meaningOf(bands[static_cast<std::size_t>(digits + 1)]).tolerancePercent;
-    if (!code.tolerancePercent) return fault(digits + 1, " hat keine Toleranz");
+    if (!code.tolerancePercent) return fault(digits + 1, BandProblem::notATolerance);
   }
   if (count == 6) {
     code.tempcoPpm = meaningOf(bands[5]).tempcoPpm;
-    if (!code.tempcoPpm) return fault(5, " hat keinen Temperaturbeiwert");
+    if (!code.tempcoPpm) return fault(5, BandProblem::notATempco);
   }
-  return {code, ""};
+  return {code, {}};
 }
 
 EitherWay readEitherWay(const std::vector<Colour>& given) {
@@ -202,29 +195,29 @@ EitherWay readEitherWay(const std::vector<Colour>& given) {
   const BandReading asGiven = readBands(given, Direction::asGiven);
   const BandReading reversed = readBands(given, Direction::reversed);
   if (!asGiven.code && !reversed.code) {
-    throw CodeError("kein Farbcode, weder so herum (" + asGiven.fault + ") noch andersherum (" +
-                    reversed.fault + ")");
+    throw CodeError(
+        {.fault = Fault::noCodeEitherWay, .asGiven = asGiven.fault, .reversed = reversed.fault});
   }
   if (!reversed.code) return {*asGiven.code, Direction::asGiven, std::nullopt, reversed.fault};
   if (!asGiven.code) return {*reversed.code, Direction::reversed, std::nullopt, asGiven.fault};
   if (asGiven.code->bands == reversed.code->bands) {
-    return {*asGiven.code, Direction::asGiven, std::nullopt, ""};
+    return {*asGiven.code, Direction::asGiven, std::nullopt, {}};
   }
   if (inE24OrE96(reversed.code->ohms) && !inE24OrE96(asGiven.code->ohms)) {
-    return {*reversed.code, Direction::reversed, asGiven.code, ""};
+    return {*reversed.code, Direction::reversed, asGiven.code, {}};
   }
-  return {*asGiven.code, Direction::asGiven, reversed.code, ""};
+  return {*asGiven.code, Direction::asGiven, reversed.code, {}};
 }
 
 std::vector<Colour> encodeBands(const EncodeRequest& request) {
   if (request.bandCount < 3 || request.bandCount > 6) {
-    throw CodeError("--bands: 3, 4, 5 oder 6 Ringe, nicht " + std::to_string(request.bandCount));
+    throw CodeError({.fault = Fault::unknownBandCount, .bandCount = request.bandCount});
   }
   if (request.tempcoPpm && request.bandCount != 6) {
-    throw CodeError("einen Temperaturbeiwert zeigt nur der sechste Ring (--bands 6)");
+    throw CodeError({.fault = Fault::tempcoNeedsSixBands});
   }
   if (!request.tempcoPpm && request.bandCount == 6) {
-    throw CodeError("6 Ringe brauchen einen Temperaturbeiwert (--tempco)");
+    throw CodeError({.fault = Fault::sixBandsNeedTempco});
   }
   const Decimal& ohms = request.ohms;
   if (ohms.isZero()) return {Colour::black};
@@ -233,14 +226,12 @@ std::vector<Colour> encodeBands(const EncodeRequest& request) {
   const int padding = digits - ohms.significantDigits();
   const std::int64_t number = ohms.digits * powerOfTen(padding);
   const int exponent = ohms.exponent - padding;
-  const std::string bands = " mit " + std::to_string(request.bandCount) + " Ringen (";
   if (exponent < kSmallestExponent) {
-    throw CodeError(withPrefix(ohms, "Ω") + " ist kleiner als der kleinste Wert" + bands +
-                    withPrefix(Decimal::of(powerOfTen(digits - 1), kSmallestExponent), "Ω") + ")");
+    outOfReach(request, Fault::belowSmallest,
+               Decimal::of(powerOfTen(digits - 1), kSmallestExponent));
   }
   if (exponent > kLargestExponent) {
-    throw CodeError(withPrefix(ohms, "Ω") + " ist größer als der größte Wert" + bands +
-                    withPrefix(Decimal::of(powerOfTen(digits) - 1, kLargestExponent), "Ω") + ")");
+    outOfReach(request, Fault::aboveLargest, Decimal::of(powerOfTen(digits) - 1, kLargestExponent));
   }
   std::vector<Colour> out;
   for (int i = digits - 1; i >= 0; --i) {

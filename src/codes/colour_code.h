@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/code_fault.h"
 #include "codes/colours.h"
 #include "codes/decimal.h"
 
@@ -36,7 +37,7 @@ Decimal upperLimit(const Decimal& value, const Decimal& percent);
 // gave them) is at fault and why.
 struct BandReading {
   std::optional<ResistorCode> code;
-  std::string fault;
+  std::optional<BandFault> fault;
 };
 enum class Direction { asGiven, reversed };
 BandReading readBands(const std::vector<Colour>& given, Direction direction);
@@ -47,14 +48,14 @@ struct EitherWay {
   ResistorCode reading;
   Direction direction;
   std::optional<ResistorCode> other;
-  std::string otherFault;  // why the other direction is no code; empty when it is
+  std::optional<BandFault> otherFault;  // why the other direction is no code, if it is none
 };
 // Throws CodeError when neither direction is a code.
 EitherWay readEitherWay(const std::vector<Colour>& given);
 
 // The bands for a value. bandCount 3 has no tolerance band (20 %), 6 has the
 // temperature coefficient. Throws CodeError for a value these bands cannot show
-// exactly (naming the nearest ones they can), a tolerance or coefficient no colour
+// exactly (with the nearest ones they can), a tolerance or coefficient no colour
 // has, or a band count other than 3 to 6.
 struct EncodeRequest {
   Decimal ohms;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "codes/code_error.h"
+#include "codes/code_fault.h"
 
 namespace codes {
 namespace {
@@ -140,20 +140,18 @@ const Screen& screenOf(Kind kind) {
   return screens().at(static_cast<std::size_t>(kind));
 }
 
-std::string colourList(std::span<const Choice> choices) {
-  std::string list;
-  for (const Choice& c : choices) list += (list.empty() ? "" : ", ") + germanName(c.colour);
-  return list;
-}
-
 const Choice& chosen(const Screen& screen, std::size_t ring, Colour colour) {
   const RingOfScreen& r = screen.rings[ring];
   for (const Choice& c : r.choices) {
     if (c.colour == colour) return c;
   }
-  throw CodeError("Ring " + std::string(r.letter) + " (" + germanName(colour) +
-                  "): diese Farbe hat der Ring in --kind " + screen.name + " nicht (nur " +
-                  colourList(r.choices) + ")");
+  std::vector<Colour> offered;
+  for (const Choice& c : r.choices) offered.push_back(c.colour);
+  throw CodeError({.fault = Fault::colourNotOnRing,
+                   .kind = screen.kind,
+                   .ring = r.letter,
+                   .colour = colour,
+                   .offered = offered});
 }
 
 // The value lines of the screens: from 1000 (or 1000000, where the screen has a third
@@ -171,9 +169,17 @@ void showValue(ScreenReading& reading, float value, const char* unit, const char
   reading.unit = unit;
 }
 
-std::string capTolerance(const Choice& c, float picofarads) {
-  if (picofarads > 10) return maskedNumber(c.value, 0) + " %";
-  return "+/-" + maskedNumber(c.picofarads, 2) + " pF";
+// Above 10 pF the capacitor screens show the tolerance in percent, else in pF.
+void showCapTolerance(ScreenReading& reading, const Choice& c, float picofarads) {
+  if (picofarads > 10) {
+    reading.tolerancePercent = maskedNumber(c.value, 0);
+  } else {
+    reading.tolerancePicofarads = maskedNumber(c.picofarads, 2);
+  }
+}
+
+std::string withUnit(const std::optional<std::string>& number, const std::string& unit) {
+  return number ? *number + unit : "";
 }
 
 }  // namespace
@@ -206,9 +212,10 @@ std::string ringLetters(Kind kind) {
 ScreenReading readAsScreen(Kind kind, const std::vector<Colour>& bands) {
   const Screen& screen = screenOf(kind);
   if (bands.size() != screen.rings.size()) {
-    throw CodeError("--kind " + std::string(screen.name) + " hat " +
-                    std::to_string(screen.rings.size()) + " Ringe (" + ringLetters(kind) + "), " +
-                    std::to_string(bands.size()) + " angegeben");
+    throw CodeError({.fault = Fault::wrongRingCount,
+                     .given = static_cast<int>(bands.size()),
+                     .kind = kind,
+                     .rings = static_cast<int>(screen.rings.size())});
   }
   // The readings a screen keeps while its rings are chosen, computed in its order.
   float number = 0;
@@ -222,39 +229,52 @@ ScreenReading readAsScreen(Kind kind, const std::vector<Colour>& bands) {
         number = number * 10 + c.value;
         break;
       case Role::resistorMultiplier:
-        reading.quantity = "Widerstandswert";
+        reading.quantity = Quantity::resistance;
         quantity = number * c.value;
         showValue(reading, quantity, "Ohm", "kOhm", "MOhm");
         break;
       case Role::capMultiplier:
-        reading.quantity = "Kapazität";
+        reading.quantity = Quantity::capacitance;
         quantity = number * c.value;
         showValue(reading, quantity, "pF", "nF");
         break;
       case Role::tantalumMultiplier:
-        reading.quantity = "Kapazität";
+        reading.quantity = Quantity::capacitance;
         quantity = number * c.value;
         showValue(reading, quantity, "nF", "uF");
         break;
       case Role::resistorTolerance:
-        reading.tolerance = maskedNumber(c.value, 0) + " %";
+        reading.tolerancePercent = maskedNumber(c.value, 0);
         break;
       case Role::capTolerance:
         tolerance = &c;
         break;
       case Role::voltage:
-        reading.voltage = c.value == 0 ? "Folie" : maskedNumber(c.value, 0) + " V";
+        reading.film = c.value == 0;
+        if (!reading.film) reading.volts = maskedNumber(c.value, 0);
         break;
       case Role::tantalumVoltage:
-        reading.voltage = maskedNumber(c.value, 1) + " V";
+        reading.volts = maskedNumber(c.value, 1);
         break;
       case Role::tempco:
-        reading.tempco = maskedNumber(c.value, 0) + " * 10E-6/°C";
+        reading.tempcoPpm = maskedNumber(c.value, 0);
         break;
     }
   }
-  if (tolerance != nullptr) reading.tolerance = capTolerance(*tolerance, quantity);
+  if (tolerance != nullptr) showCapTolerance(reading, *tolerance, quantity);
   return reading;
+}
+
+ScreenTexts screenTexts(const ScreenReading& reading) {
+  ScreenTexts texts;
+  texts.quantity = reading.quantity == Quantity::resistance ? "Widerstandswert" : "Kapazität";
+  texts.value = reading.value;
+  texts.unit = reading.unit;
+  texts.tolerance = reading.tolerancePicofarads ? "+/-" + *reading.tolerancePicofarads + " pF"
+                                                : withUnit(reading.tolerancePercent, " %");
+  texts.voltage = reading.film ? "Folie" : withUnit(reading.volts, " V");
+  texts.tempco = withUnit(reading.tempcoPpm, " * 10E-6/°C");
+  return texts;
 }
 
 std::string maskedNumber(float value, int decimals) {

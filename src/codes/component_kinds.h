@@ -22,19 +22,35 @@ std::optional<Kind> parseKind(std::string_view name);
 // The rings of the kind's screen in the order it asks for them: "B C D T".
 std::string ringLetters(Kind kind);
 
-// The texts the screen writes, without the blanks its number masks put in front.
+enum class Quantity { resistance, capacitance };
+
+// What the screen shows, its numbers as its masks write them ("4.70", "0.25", "6.3").
 struct ScreenReading {
+  Quantity quantity = Quantity::resistance;
+  std::string value;                               // "4.70", the mask "####.##"
+  std::string unit;                                // "Ohm", "kOhm", "MOhm", "pF", "nF" or "uF"
+  std::optional<std::string> tolerancePercent;     // none on the tantalum screen
+  std::optional<std::string> tolerancePicofarads;  // instead, at 10 pF and less
+  std::optional<std::string> volts;                // where the screen has a voltage ring
+  bool film = false;                               // the voltage ring says film capacitor
+  std::optional<std::string> tempcoPpm;            // where the screen has a coefficient ring
+};
+
+// Throws CodeError for a ring whose colour the screen does not offer, or for a number
+// of rings the screen does not have.
+ScreenReading readAsScreen(Kind kind, const std::vector<Colour>& bands);
+
+// The texts the screen writes for a reading, without the blanks its number masks put
+// in front.
+struct ScreenTexts {
   std::string quantity;   // "Widerstandswert" or "Kapazität"
-  std::string value;      // "4.70", as the mask "####.##" writes it
-  std::string unit;       // "Ohm", "kOhm", "MOhm", "pF", "nF" or "uF"
+  std::string value;      // "4.70"
+  std::string unit;       // "kOhm"
   std::string tolerance;  // "5 %", "+/-0.25 pF"; empty on the tantalum screen
   std::string voltage;    // "250 V", "Folie", "6.3 V"; empty where the screen has none
   std::string tempco;     // "-1500 * 10E-6/°C"; empty where the screen has none
 };
-
-// Throws CodeError naming the ring whose colour the screen does not offer, or the
-// number of rings the screen has.
-ScreenReading readAsScreen(Kind kind, const std::vector<Colour>& bands);
+ScreenTexts screenTexts(const ScreenReading& reading);
 
 // A single-precision number as a number mask with `decimals` places after the
 // point writes it, rounded half away from zero, without leading blanks.

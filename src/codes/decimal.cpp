@@ -1,6 +1,5 @@
 #include "codes/decimal.h"
 
-#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -68,25 +67,6 @@ std::string toString(const Decimal& value) {
   if (digits.size() <= after) digits.insert(0, after + 1 - digits.size(), '0');
   return sign + digits.substr(0, digits.size() - after) + "." +
          digits.substr(digits.size() - after);
-}
-
-std::string withPrefix(const Decimal& value, const std::string& unit) {
-  static constexpr std::array<std::pair<int, const char*>, 9> prefixes = {{{12, "T"},
-                                                                           {9, "G"},
-                                                                           {6, "M"},
-                                                                           {3, "k"},
-                                                                           {0, ""},
-                                                                           {-3, "m"},
-                                                                           {-6, "µ"},
-                                                                           {-9, "n"},
-                                                                           {-12, "p"}}};
-  if (value.isZero()) return "0 " + unit;
-  const int magnitude = value.magnitude();
-  for (const auto& [power, prefix] : prefixes) {
-    if (magnitude >= power || power == -12)
-      return toString(value.scaled(-power)) + " " + prefix + unit;
-  }
-  return toString(value) + " " + unit;
 }
 
 }  // namespace codes

@@ -40,8 +40,5 @@ Decimal operator*(const Decimal& a, const Decimal& b);
 
 // Plain notation without trailing zeros: "4700", "4.7", "0.047", "-33".
 std::string toString(const Decimal& value);
-// The value with the SI prefix that leaves 1 to 999.x in front: "4.7 kΩ", "470 mΩ",
-// "100 nF"; zero is "0 " + unit.
-std::string withPrefix(const Decimal& value, const std::string& unit);
 
 }  // namespace codes

@@ -4,10 +4,9 @@
 #include <array>
 #include <cctype>
 
-#include "codes/code_error.h"
+#include "codes/code_fault.h"
 #include "codes/series.h"
 #include "codes/value_text.h"
-#include "text/quoted.h"
 
 namespace codes {
 namespace {
@@ -23,14 +22,14 @@ int digitAt(std::string_view text, std::size_t at) {
 
 std::optional<PrintedReading> smdDigits(std::string_view code) {
   if (!allDigits(code)) return std::nullopt;
-  if (code == "0") return PrintedReading{PrintedKind::smdThreeDigit, Decimal{}, {}, {}, ""};
+  if (code == "0") return PrintedReading{PrintedKind::smdThreeDigit, Decimal{}, {}, {}};
   if (code.size() != 3 && code.size() != 4) return std::nullopt;
   // Significant digits, then the number of zeros: 472 = 47 x 10^2, 4702 = 470 x 10^2.
   const std::size_t last = code.size() - 1;
   const std::int64_t number = std::stoll(std::string(code.substr(0, last)));
   const PrintedKind kind =
       code.size() == 3 ? PrintedKind::smdThreeDigit : PrintedKind::smdFourDigit;
-  return PrintedReading{kind, Decimal::of(number, digitAt(code, last)), {}, {}, ""};
+  return PrintedReading{kind, Decimal::of(number, digitAt(code, last)), {}, {}};
 }
 
 // EIA-96: the number of an E96 value (01 = 100 ... 96 = 976) and a multiplier letter,
@@ -57,9 +56,8 @@ std::optional<PrintedReading> eia96(std::string_view code) {
     if (l == letter) {
       return PrintedReading{PrintedKind::eia96,
                             Decimal::of(e96[static_cast<std::size_t>(index - 1)], exponent),
-                            Decimal::of(1),
                             {},
-                            "±1 %"};
+                            PrintedTolerance{Decimal::of(1), Decimal::of(1)}};
     }
   }
   return std::nullopt;
@@ -86,19 +84,16 @@ constexpr std::array<ToleranceLetter, 8> kToleranceLetters = {{
 
 bool withTolerance(PrintedReading& reading, char letter) {
   letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  reading.letter = letter;
   if (letter == 'Z') {
-    reading.toleranceText = "+80/−20 %";
+    reading.tolerance = PrintedTolerance{Decimal::of(20), Decimal::of(80)};
     return true;
   }
   for (const ToleranceLetter& t : kToleranceLetters) {
     if (t.letter != letter) continue;
-    if (reading.value <= Decimal::of(10) && !t.picofarads.isZero()) {
-      reading.tolerancePicofarads = t.picofarads;
-      reading.toleranceText = "±" + toString(t.picofarads) + " pF";
-    } else {
-      reading.tolerancePercent = t.percent;
-      reading.toleranceText = "±" + toString(t.percent) + " %";
-    }
+    const bool picofarads = reading.value <= Decimal::of(10) && !t.picofarads.isZero();
+    const Decimal amount = picofarads ? t.picofarads : t.percent;
+    reading.tolerance = PrintedTolerance{amount, amount, picofarads};
     return true;
   }
   return false;
@@ -114,30 +109,13 @@ std::optional<PrintedReading> ceramic(std::string_view code) {
   PrintedReading reading{PrintedKind::ceramic,
                          Decimal::of(digitAt(code, 0) * 10 + digitAt(code, 1), exponent),
                          {},
-                         {},
-                         ""};
+                         {}};
   if (reading.value.isZero()) return std::nullopt;
   if (code.size() == 4 && !withTolerance(reading, code[3])) return std::nullopt;
   return reading;
 }
 
 }  // namespace
-
-std::string describe(PrintedKind kind) {
-  switch (kind) {
-    case PrintedKind::letterCode:
-      return "Buchstaben-Ziffern-Code (auch SMD)";
-    case PrintedKind::smdThreeDigit:
-      return "SMD-Code (3 Ziffern)";
-    case PrintedKind::smdFourDigit:
-      return "SMD-Code (4 Ziffern)";
-    case PrintedKind::eia96:
-      return "SMD-Code EIA-96";
-    case PrintedKind::ceramic:
-      return "Keramikkondensator";
-  }
-  return "";
-}
 
 bool isCapacitor(PrintedKind kind) {
   return kind == PrintedKind::ceramic;
@@ -146,16 +124,13 @@ bool isCapacitor(PrintedKind kind) {
 std::vector<PrintedReading> readPrintedCode(std::string_view code) {
   std::vector<PrintedReading> readings;
   if (const std::optional<Decimal> ohms = readLetterCode(code)) {
-    readings.push_back({PrintedKind::letterCode, *ohms, {}, {}, ""});
+    readings.push_back({PrintedKind::letterCode, *ohms, {}, {}});
   }
   for (auto reader : {smdDigits, eia96, ceramic}) {
     if (std::optional<PrintedReading> reading = reader(code)) readings.push_back(*reading);
   }
-  if (readings.empty()) {
-    throw CodeError(txt::quoted(code) +
-                    " ist kein Farbring und kein aufgedruckter Code (so geht es: 472, 4702, 4K7, "
-                    "R47, 01C, 104K)");
-  }
+  if (readings.empty())
+    throw CodeError({.fault = Fault::unreadableCode, .input = std::string(code)});
   return readings;
 }
 

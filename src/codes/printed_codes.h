@@ -13,21 +13,28 @@ namespace codes {
 
 enum class PrintedKind { letterCode, smdThreeDigit, smdFourDigit, eia96, ceramic };
 
-struct PrintedReading {
-  PrintedKind kind;
-  Decimal value;  // ohms, or pF for a capacitor
-  std::optional<Decimal> tolerancePercent;
-  std::optional<Decimal> tolerancePicofarads;
-  std::string toleranceText;  // "±10 %", "±0.25 pF", "+80/−20 %"; empty when none is printed
+// A tolerance as printed: below and above the value in percent (the same amount but
+// for the letter Z, -20 % and +80 %), or in pF for capacitances of 10 pF and less.
+struct PrintedTolerance {
+  Decimal minus;
+  Decimal plus;
+  bool picofarads = false;
+
+  friend bool operator==(const PrintedTolerance&, const PrintedTolerance&) = default;
 };
 
-// German name of the kind of code: "SMD-Code (3 Ziffern)", "Keramikkondensator", ...
-std::string describe(PrintedKind kind);
-// Unit of the value: "Ω" or "F" (the value then counts pF).
+struct PrintedReading {
+  PrintedKind kind;
+  Decimal value;                              // ohms, or pF for a capacitor
+  std::optional<char> letter;                 // a ceramic code's tolerance letter
+  std::optional<PrintedTolerance> tolerance;  // none where none is printed
+};
+
+// True for the codes of capacitors, whose value counts pF; the others are resistors'.
 bool isCapacitor(PrintedKind kind);
 
 // Every reading the code has (a bare three-digit code is a resistor's and a
-// capacitor's); throws CodeError naming the code when it has none.
+// capacitor's); throws CodeError when it has none.
 std::vector<PrintedReading> readPrintedCode(std::string_view code);
 
 // True when the text looks like a printed code rather than a colour name: it holds a digit.

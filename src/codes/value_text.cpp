@@ -5,8 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "codes/code_error.h"
-#include "text/quoted.h"
+#include "codes/code_fault.h"
 
 namespace codes {
 namespace {
@@ -124,10 +123,10 @@ void refuseAmbiguousComma(std::string_view value, std::string_view number) {
   if (!allDigits(whole) || whole.front() == '0' || !threeDigits || !resistanceFrom(number)) return;
   const std::string unit(value.substr(comma + 4));  // `number` begins `value`
   const Decimal decimal = plainNumber(number.substr(0, comma + 4)).value();
-  throw CodeError(txt::quoted(value) + " ist mehrdeutig: " + toString(decimal) + unit +
-                  " (das Komma als Dezimalkomma) oder " + std::string(whole) +
-                  std::string(fraction) + unit +
-                  " (als Tausendertrennzeichen); so geschrieben ist es eindeutig");
+  throw CodeError(
+      {.fault = Fault::ambiguousComma,
+       .input = std::string(value),
+       .readings = {toString(decimal) + unit, std::string(whole) + std::string(fraction) + unit}});
 }
 
 }  // namespace
@@ -146,16 +145,14 @@ std::optional<Decimal> readLetterCode(std::string_view code) {
 
 Decimal parseResistance(std::string_view text) {
   const std::string_view value = trimmed(text);
-  if (value.empty()) throw CodeError("kein Widerstandswert angegeben");
+  if (value.empty()) throw CodeError({.fault = Fault::emptyValue});
   if (value.size() > kLongestValue) {
-    throw CodeError("der Wert " + txt::quoted(value) + " ist zu lang");
+    throw CodeError({.fault = Fault::valueTooLong, .input = std::string(value)});
   }
   const std::string_view number = withoutEnding(value, {"\xCE\xA9", "\xE2\x84\xA6", "ohm"});
   refuseAmbiguousComma(value, number);
   if (const std::optional<Decimal> ohms = resistanceFrom(number)) return *ohms;
-  throw CodeError(txt::quoted(value) +
-                  " ist kein Widerstandswert (so geht es: 4k7, 4.7k, 4,7k, 4700, 4R7, 0R47, 1M, "
-                  "10 MΩ)");
+  throw CodeError({.fault = Fault::unreadableValue, .input = std::string(value)});
 }
 
 Decimal parseTolerance(std::string_view text) {
@@ -167,7 +164,7 @@ Decimal parseTolerance(std::string_view text) {
   if (number.size() <= kLongestValue) {
     if (const std::optional<Decimal> percent = plainNumber(number)) return *percent;
   }
-  throw CodeError("--tolerance: " + txt::quoted(text) + " ist keine Toleranz in Prozent");
+  throw CodeError({.fault = Fault::unreadableTolerance, .input = std::string(text)});
 }
 
 int parseTempco(std::string_view text) {
@@ -182,8 +179,7 @@ int parseTempco(std::string_view text) {
     const int value = std::stoi(std::string(number));
     return negative ? -value : value;
   }
-  throw CodeError("--tempco: " + txt::quoted(text) +
-                  " ist kein Temperaturbeiwert in ppm/K (eine ganze Zahl wie 50)");
+  throw CodeError({.fault = Fault::unreadableTempco, .input = std::string(text)});
 }
 
 std::string letterCode(const Decimal& ohms) {

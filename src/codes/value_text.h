@@ -10,7 +10,7 @@
 
 namespace codes {
 
-// Throws CodeError naming the text when it is no resistance.
+// Throws CodeError when the text is no resistance.
 Decimal parseResistance(std::string_view text);
 // A tolerance in percent; throws CodeError when the text is no number.
 Decimal parseTolerance(std::string_view text);

@@ -41,19 +41,31 @@ TEST(SubcommandRuns, JsonIsOneObject) {
   const auto d = nlohmann::json::parse(decoded.out);
   EXPECT_EQ(d["ohms"], 4700);
   EXPECT_EQ(d["direction"], "reversed");
-  EXPECT_EQ(d["bands"], nlohmann::json({"gelb", "violett", "rot", "gold"}));
+  EXPECT_EQ(d["bands"], nlohmann::json({"yellow", "violet", "red", "gold"}));
+  EXPECT_EQ(d["bands_de"], nlohmann::json({"gelb", "violett", "rot", "gold"}));
   const auto encoded = runFarbcode({"encode", "--json", "1M"});
   ASSERT_EQ(encoded.status, 0) << encoded.err;
   const auto e = nlohmann::json::parse(encoded.out);
-  EXPECT_EQ(e["bands"], nlohmann::json({"braun", "schwarz", "grün", "gold"}));
+  EXPECT_EQ(e["bands"], nlohmann::json({"brown", "black", "green", "gold"}));
   EXPECT_EQ(e["ohms"], 1000000);
   const auto kind = runFarbcode(
       {"decode", "--json", "--kind", "tantalum", "braun", "schwarz", "weiß", "violett/braun"});
   ASSERT_EQ(kind.status, 0) << kind.err;
   const auto k = nlohmann::json::parse(kind.out);
-  EXPECT_EQ(k["value"], "1.00");
+  EXPECT_EQ(k["value"], 1);
   EXPECT_EQ(k["unit"], "uF");
-  EXPECT_EQ(k["voltage"], "35.0 V");
+  EXPECT_EQ(k["voltage_v"], 35);
+}
+
+// With --json a fault is a JSON object on standard output too, beside the message.
+TEST(SubcommandRuns, AJsonFaultIsPrintedWithStatusTwo) {
+  const auto r = runFarbcode({"encode", "--json", "4.75k", "--bands", "4"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("am nächsten sind 4.7 kΩ und 4.8 kΩ"), std::string::npos) << r.err;
+  ASSERT_TRUE(nlohmann::json::accept(r.out)) << r.out;
+  const auto fault = nlohmann::json::parse(r.out);
+  EXPECT_EQ(fault["fault"], "not_exact");
+  EXPECT_EQ(fault["nearest_ohms"], nlohmann::json({4700, 4800}));
 }
 
 TEST(SubcommandRuns, BadInputGetsStatusTwoAndAMessage) {
@@ -154,6 +166,10 @@ TEST(SubcommandRuns, AFailedWriteIsAFailure) {
   ASSERT_GE(full, 0);
   const Output r = runWithStdout({"decode", "gelb", "violett", "rot", "gold"}, full, -1, {});
   EXPECT_EQ(r.status, 4) << "the status of a lost answer";
+  const int alsoFull = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(alsoFull, 0);
+  const Output fault = runWithStdout({"decode", "--json", "blob"}, alsoFull, -1, {});
+  EXPECT_EQ(fault.status, 4) << "a lost JSON fault outweighs the fault";
 }
 
 }  // namespace

@@ -2,15 +2,7 @@
 
 #include <array>
 
-#include "app/subcommands/json_writer.h"
-#include "app/subcommands/resistor_text.h"
-#include "app/subcommands/subcommand_args.h"
-#include "codes/code_error.h"
-#include "codes/colour_code.h"
-#include "codes/component_kinds.h"
-#include "codes/printed_codes.h"
-#include "codes/value_text.h"
-#include "text/quoted.h"
+#include "codes/code_fault.h"
 
 namespace app {
 namespace {
@@ -58,167 +50,38 @@ std::vector<Colour> parseBands(const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::optional<Colour> colour = codes::parseColour(names[i]);
     if (!colour) {
-      throw codes::CodeError("Ring " + std::to_string(i + 1) + ": unbekannte Farbe " +
-                             txt::quoted(names[i]) +
-                             " (deutsch oder englisch: schwarz/black, braun/brown, rot/red, ...)");
+      throw ArgumentError({ArgumentProblem::unknownColour, {}, names[i], static_cast<int>(i + 1)});
     }
     bands.push_back(*colour);
   }
   return bands;
 }
 
-std::string directionLine(const codes::EitherWay& read) {
-  const bool reversed = read.direction == codes::Direction::reversed;
-  std::string line = reversed ? "Leserichtung: andersherum" : "Leserichtung: wie angegeben";
-  if (read.other) {
-    return line +
-           (reversed ? " (dieser Wert steht in E24 oder E96); wie angegeben: "
-                     : "; andersherum: ") +
-           resistanceLine(*read.other) + "  [" + germanNames(read.other->bands) + "]";
-  }
-  if (!read.otherFault.empty()) {
-    return line +
-           (reversed ? ", denn wie angegeben ist es kein Code: "
-                     : ", denn andersherum ist es kein Code: ") +
-           read.otherFault;
-  }
-  return "";
-}
-
-void decodeBands(const std::vector<Colour>& bands, bool json, std::ostream& out) {
-  const codes::EitherWay read = codes::readEitherWay(bands);
-  const bool reversed = read.direction == codes::Direction::reversed;
-  if (json) {
-    JsonWriter w;
-    w.beginObject();
-    writeResistorCode(w, read.reading);
-    w.key("direction").string(reversed ? "reversed" : "as_given");
-    w.key("other");
-    if (read.other) {
-      w.beginObject();
-      writeResistorCode(w, *read.other);
-      w.endObject();
-    } else {
-      w.null();
-    }
-    w.key("other_fault");
-    read.otherFault.empty() ? w.null() : w.string(read.otherFault);
-    w.endObject();
-    out << w.text() << '\n';
-    return;
-  }
-  out << resistanceLine(read.reading) << '\n';
-  out << "Ringe: " << germanNames(read.reading.bands) << "  (" << englishNames(read.reading.bands)
-      << ")\n";
-  if (const std::string line = directionLine(read); !line.empty()) out << line << '\n';
-}
-
-std::string printedKindKey(codes::PrintedKind kind) {
-  switch (kind) {
-    case codes::PrintedKind::letterCode:
-      return "letter_code";
-    case codes::PrintedKind::smdThreeDigit:
-      return "smd3";
-    case codes::PrintedKind::smdFourDigit:
-      return "smd4";
-    case codes::PrintedKind::eia96:
-      return "eia96";
-    case codes::PrintedKind::ceramic:
-      return "ceramic";
-  }
-  return "";
-}
-
-std::string capacitanceLine(const codes::PrintedReading& r) {
-  const std::string value = codes::withPrefix(r.value.scaled(-12), "F");
-  return r.toleranceText.empty() ? value : value + " " + r.toleranceText;
-}
-
-void writeCapacitance(JsonWriter& w, const codes::PrintedReading& r) {
-  w.key("picofarads").number(codes::toString(r.value));
-  w.key("value").string(codes::withPrefix(r.value.scaled(-12), "F"));
-  w.key("tolerance");
-  r.toleranceText.empty() ? w.null() : w.string(r.toleranceText);
-  w.key("tolerance_percent");
-  r.tolerancePercent ? w.number(codes::toString(*r.tolerancePercent)) : w.null();
-  w.key("tolerance_pf");
-  r.tolerancePicofarads ? w.number(codes::toString(*r.tolerancePicofarads)) : w.null();
-}
-
-void decodePrinted(const std::string& code, bool json, std::ostream& out) {
-  const std::vector<codes::PrintedReading> readings = codes::readPrintedCode(code);
-  if (!json) {
-    for (const codes::PrintedReading& r : readings) {
-      out << codes::describe(r.kind) << ": "
-          << (codes::isCapacitor(r.kind) ? capacitanceLine(r)
-                                         : resistanceLine(r.value, r.tolerancePercent, {}))
-          << '\n';
-    }
-    return;
-  }
-  JsonWriter w;
-  w.beginObject().key("code").string(code).key("readings").beginArray();
-  for (const codes::PrintedReading& r : readings) {
-    w.beginObject().key("kind").string(printedKindKey(r.kind));
-    w.key("description").string(codes::describe(r.kind));
-    codes::isCapacitor(r.kind) ? writeCapacitance(w, r)
-                               : writeResistance(w, r.value, r.tolerancePercent, {});
-    w.endObject();
-  }
-  w.endArray().endObject();
-  out << w.text() << '\n';
-}
-
-void decodeKind(const std::string& kindName, const std::vector<Colour>& bands, bool json,
-                std::ostream& out) {
+// The bands are read first, so that a colour with no name is named before the kind.
+ScreenReport screenReport(const std::string& kindName, const std::vector<std::string>& names) {
+  const std::vector<Colour> bands = parseBands(names);
   const std::optional<codes::Kind> kind = codes::parseKind(kindName);
-  if (!kind) {
-    throw ArgumentError("--kind: unbekannte Bauform " + txt::quoted(kindName) +
-                        " (resistor, precision, ntc, tubular4, tubular5, fivecolour, tantalum)");
-  }
-  const codes::ScreenReading r = codes::readAsScreen(*kind, bands);
-  const std::pair<const char*, const std::string*> lines[] = {
-      {"Toleranz", &r.tolerance}, {"Temperaturbeiwert", &r.tempco}, {"Spannung", &r.voltage}};
-  if (!json) {
-    out << r.quantity << " = " << r.value << ' ' << r.unit << '\n';
-    for (const auto& [label, text] : lines) {
-      if (!text->empty()) out << label << " = " << *text << '\n';
-    }
-    return;
-  }
-  JsonWriter w;
-  w.beginObject().key("kind").string(kindName).key("bands").beginArray();
-  for (Colour band : bands) w.string(codes::germanName(band));
-  w.endArray();
-  w.key("quantity").string(r.quantity).key("value").string(r.value).key("unit").string(r.unit);
-  const std::pair<const char*, const std::string*> members[] = {
-      {"tolerance", &r.tolerance}, {"tempco", &r.tempco}, {"voltage", &r.voltage}};
-  for (const auto& [name, text] : members) {
-    w.key(name);
-    text->empty() ? w.null() : w.string(*text);
-  }
-  w.endObject();
-  out << w.text() << '\n';
+  if (!kind) throw ArgumentError({ArgumentProblem::unknownKind, {}, kindName, {}});
+  return {*kind, bands, codes::readAsScreen(*kind, bands)};
 }
 
 }  // namespace
 
-void runDecode(const std::vector<std::string>& args, std::ostream& out) {
-  const SubcommandArgs parsed = parseSubcommandArgs(args, kOptions);
-  if (parsed.has("--help")) {
-    out << kHelp;
-    return;
-  }
-  const bool json = parsed.has("--json");
+const SubcommandUsage& decodeUsage() {
+  static constexpr SubcommandUsage usage{kOptions, kHelp};
+  return usage;
+}
+
+DecodeReport decodeReport(const SubcommandArgs& parsed) {
   const std::vector<std::string>& given = parsed.positionals;
-  if (given.empty()) throw ArgumentError("keine Ringe angegeben (farbcode decode --help)");
-  if (parsed.values.contains("--kind")) {
-    decodeKind(parsed.values.at("--kind"), parseBands(given), json, out);
-  } else if (given.size() == 1 && codes::looksPrinted(given[0])) {
-    decodePrinted(given[0], json, out);
-  } else {
-    decodeBands(parseBands(given), json, out);
+  if (given.empty()) throw ArgumentError({ArgumentProblem::noBands, {}, {}, {}});
+  if (const std::optional<std::string> kind = parsed.value("--kind")) {
+    return screenReport(*kind, given);
   }
+  if (given.size() == 1 && codes::looksPrinted(given[0])) {
+    return printedReportOf(given[0], codes::readPrintedCode(given[0]));
+  }
+  return bandsReportOf(codes::readEitherWay(parseBands(given)));
 }
 
 }  // namespace app

@@ -2,12 +2,9 @@
 
 #include <array>
 
-#include "app/subcommands/json_writer.h"
-#include "app/subcommands/resistor_text.h"
-#include "app/subcommands/subcommand_args.h"
-#include "codes/colour_code.h"
+#include "app/subcommands/joined.h"
+#include "codes/code_fault.h"
 #include "codes/value_text.h"
-#include "text/quoted.h"
 
 namespace app {
 namespace {
@@ -52,70 +49,42 @@ schreiben.
 
 int bandCountFrom(const std::string& text) {
   if (text.size() == 1 && text[0] >= '3' && text[0] <= '6') return text[0] - '0';
-  throw ArgumentError("--bands: " + txt::quoted(text) +
-                      " ist keine Zahl von Ringen (3, 4, 5 oder 6)");
+  throw ArgumentError({ArgumentProblem::unreadableBandCount, {}, text, {}});
 }
 
 // A zero-ohm resistor has its one black band; an option about other bands is refused
 // rather than silently ignored.
 void refuseBandOptionsForZero(const SubcommandArgs& parsed) {
   for (const char* name : {"--bands", "--tolerance", "--tempco"}) {
-    if (parsed.has(name)) {
-      throw ArgumentError(std::string(name) +
-                          ": ein Nullohm-Widerstand hat einen einzigen Ring (schwarz), ohne "
-                          "Toleranz und Temperaturbeiwert");
-    }
+    if (parsed.has(name)) throw ArgumentError({ArgumentProblem::zeroOhmOption, name, {}, {}});
   }
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
-  return text;
 }
 
 }  // namespace
 
-void runEncode(const std::vector<std::string>& args, std::ostream& out,
-               const SwatchStyle& swatches) {
-  const SubcommandArgs parsed = parseSubcommandArgs(args, kOptions);
-  if (parsed.has("--help")) {
-    out << kHelp;
-    return;
-  }
-  if (parsed.positionals.empty())
-    throw ArgumentError("kein Wert angegeben (farbcode encode --help)");
-  const auto value = [&](const char* name) -> std::optional<std::string> {
-    const auto found = parsed.values.find(name);
-    return found == parsed.values.end() ? std::nullopt : std::optional(found->second);
-  };
+const SubcommandUsage& encodeUsage() {
+  static constexpr SubcommandUsage usage{kOptions, kHelp};
+  return usage;
+}
+
+EncodeReport encodeReport(const SubcommandArgs& parsed) {
+  if (parsed.positionals.empty()) throw ArgumentError({ArgumentProblem::noValue, {}, {}, {}});
   codes::EncodeRequest request;
-  request.ohms = codes::parseResistance(joined(parsed.positionals));
+  // "10 MΩ" may come as two arguments.
+  request.ohms = codes::parseResistance(
+      joined(parsed.positionals, " ", [](const std::string& word) { return word; }));
   if (request.ohms.isZero()) refuseBandOptionsForZero(parsed);
   std::optional<codes::Decimal> tolerance;
-  if (const auto text = value("--tolerance")) tolerance = codes::parseTolerance(*text);
-  if (const auto text = value("--tempco")) request.tempcoPpm = codes::parseTempco(*text);
-  const auto bands = value("--bands");
+  if (const auto text = parsed.value("--tolerance")) tolerance = codes::parseTolerance(*text);
+  if (const auto text = parsed.value("--tempco")) request.tempcoPpm = codes::parseTempco(*text);
+  const auto bands = parsed.value("--bands");
   request.bandCount =
       bands ? bandCountFrom(*bands)
             : codes::defaultBandCount(request.ohms, tolerance, request.tempcoPpm.has_value());
   request.tolerancePercent = tolerance.value_or(codes::defaultTolerance(request.bandCount));
-
   const std::vector<codes::Colour> colours = codes::encodeBands(request);
-  const codes::BandReading check = codes::readBands(colours, codes::Direction::asGiven);
-  const codes::ResistorCode code = check.code.value();  // what the bands say when read back
-  if (parsed.has("--json")) {
-    JsonWriter w;
-    w.beginObject();
-    writeResistorCode(w, code);
-    w.endObject();
-    out << w.text() << '\n';
-    return;
-  }
-  if (swatches.show) out << swatchLine(colours, swatches) << '\n';
-  out << germanNames(colours) << '\n'
-      << englishNames(colours) << '\n'
-      << resistanceLine(code) << '\n';
+  // What the bands say when read back.
+  return bandsReadingOf(codes::readBands(colours, codes::Direction::asGiven).code.value());
 }
 
 }  // namespace app

@@ -1,15 +1,14 @@
 #pragma once
 // `farbcode encode VALUE`: the colour bands of a resistance.
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "app/subcommands/swatches.h"
+#include "app/subcommands/reports.h"
+#include "app/subcommands/subcommand_args.h"
 
 namespace app {
 
-// Throws ArgumentError or codes::CodeError for bad input.
-void runEncode(const std::vector<std::string>& args, std::ostream& out,
-               const SwatchStyle& swatches);
+const SubcommandUsage& encodeUsage();
+
+// The report for arguments parsed without a fault; throws ArgumentError or
+// codes::CodeError for bad input.
+EncodeReport encodeReport(const SubcommandArgs& parsed);
 
 }  // namespace app

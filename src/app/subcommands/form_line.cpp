@@ -45,7 +45,9 @@ FormAnswer answerFormLine(std::string_view name, std::string_view line) {
                             std::to_string(control - line.begin() + 1) + "\n"};
   }
   std::ostringstream out, err;
-  const int status = runSubcommand(std::string(name), wordsOf(line), SwatchStyle{}, out, err);
+  // The page shows no swatches.
+  const int status = runSubcommand(
+      std::string(name), wordsOf(line), [] { return SwatchStyle{}; }, out, err);
   return {status, status == 0 ? out.str() : err.str()};
 }
 

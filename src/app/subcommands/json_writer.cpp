@@ -2,21 +2,25 @@
 
 #include <cstdio>
 
+#include "text/utf8.h"
+
 namespace app {
 
 std::string jsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> c = txt::decodeUtf8(text, at);
+    if (!c) {
+      txt::appendUtf8(out, U'\uFFFD');  // JSON is UTF-8: a stray byte becomes the replacement
+    } else if (*c == '"' || *c == '\\') {
       out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
+      out += static_cast<char>(*c);
+    } else if (*c < 0x20 || *c == 0x7F) {
       char escape[7];
-      std::snprintf(escape, sizeof escape, "\\u%04X", byte);
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(*c));
       out += escape;
     } else {
-      out += c;
+      txt::appendUtf8(out, *c);
     }
   }
   return out + "\"";

@@ -31,7 +31,8 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-// The text as a JSON string literal, quotes included.
+// The text as a JSON string literal, quotes included; a byte that is not part of
+// well-formed UTF-8 becomes U+FFFD.
 std::string jsonString(std::string_view text);
 
 }  // namespace app

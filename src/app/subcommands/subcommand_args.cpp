@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
-#include "text/quoted.h"
-
 namespace app {
+namespace {
+
+void refuse(SubcommandArgs& parsed, ArgumentProblem problem, const std::string& option) {
+  if (!parsed.fault) parsed.fault = ArgumentFault{problem, option, {}, {}};
+}
+
+}  // namespace
+
+std::optional<std::string> SubcommandArgs::value(const std::string& name) const {
+  const auto found = values.find(name);
+  return found == values.end() ? std::nullopt : std::optional(found->second);
+}
 
 SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
                                    std::span<const KnownOption> known) {
@@ -25,18 +35,21 @@ SubcommandArgs parseSubcommandArgs(const std::vector<std::string>& args,
     const auto option = std::find_if(known.begin(), known.end(),
                                      [&](const KnownOption& o) { return o.name == name; });
     if (option == known.end()) {
-      throw ArgumentError("unbekannte Option " + txt::quoted(name));
-    }
-    if (parsed.has(name)) throw ArgumentError(name + " ist 2-mal angegeben, erlaubt ist es einmal");
-    if (!option->takesValue) {
-      if (equals != std::string::npos) throw ArgumentError(name + " nimmt keinen Wert");
-      parsed.flags.insert(name);
+      refuse(parsed, ArgumentProblem::unknownOption, name);
+    } else if (parsed.has(name)) {
+      refuse(parsed, ArgumentProblem::optionTwice, name);
+      if (option->takesValue && equals == std::string::npos) ++i;  // its value goes with it
+    } else if (!option->takesValue) {
+      if (equals == std::string::npos)
+        parsed.flags.insert(name);
+      else
+        refuse(parsed, ArgumentProblem::optionTakesNoValue, name);
     } else if (equals != std::string::npos) {
       parsed.values[name] = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
       parsed.values[name] = args[++i];
     } else {
-      throw ArgumentError(name + " braucht einen Wert");
+      refuse(parsed, ArgumentProblem::optionNeedsValue, name);
     }
   }
   return parsed;

@@ -1,33 +1,38 @@
 #pragma once
 // The options of a subcommand (`--name`, `--name VALUE`, `--name=VALUE`) and its
-// other arguments; anything else, and an option given twice, is refused with a German
-// message.
+// other arguments. Anything else, and an option given twice, is a fault; the
+// arguments after it are still read, so that the answer knows the form asked for.
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace app {
+#include "app/subcommands/argument_fault.h"
 
-class ArgumentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace app {
 
 struct KnownOption {
   std::string_view name;  // "--kind"
   bool takesValue = false;
 };
 
+// What a subcommand takes, and its --help.
+struct SubcommandUsage {
+  std::span<const KnownOption> options;
+  std::string_view help;
+};
+
 struct SubcommandArgs {
   std::set<std::string> flags;
   std::map<std::string, std::string> values;
   std::vector<std::string> positionals;
+  std::optional<ArgumentFault> fault;  // the first argument refused
 
   bool has(const std::string& name) const { return flags.contains(name) || values.contains(name); }
+  std::optional<std::string> value(const std::string& name) const;
 };
 
 // After "--" everything is a positional argument.

@@ -1,5 +1,6 @@
 #pragma once
 // The subcommands beside the program (`decode`, `encode`): they start no emulated PC.
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,12 +9,16 @@
 
 namespace app {
 
+// Asked only where swatches would be shown: for encode's answer in words.
+using SwatchProbe = std::function<SwatchStyle()>;
+
 bool isSubcommand(const std::string& name);
 
 // Runs the subcommand `name` on `args` (the arguments after its name) and returns its
-// exit status: its whole answer on `out`, or, for bad input, nothing there and its
-// message on `err` (status 2); an answer `out` did not take is status 4.
+// exit status: its whole answer on `out`, as JSON with --json, else in words. Bad
+// input gets its message on `err` and status 2, and nothing on `out` but, with
+// --json, the fault as JSON. An answer `out` did not take is status 4.
 int runSubcommand(const std::string& name, const std::vector<std::string>& args,
-                  const SwatchStyle& swatches, std::ostream& out, std::ostream& err);
+                  const SwatchProbe& swatches, std::ostream& out, std::ostream& err);
 
 }  // namespace app

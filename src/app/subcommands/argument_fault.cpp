@@ -1,0 +1,31 @@
+#include "app/subcommands/argument_fault.h"
+
+namespace app {
+
+const char* keyword(ArgumentProblem problem) {
+  switch (problem) {
+    case ArgumentProblem::unknownOption:
+      return "unknown_option";
+    case ArgumentProblem::optionTwice:
+      return "option_twice";
+    case ArgumentProblem::optionTakesNoValue:
+      return "option_takes_no_value";
+    case ArgumentProblem::optionNeedsValue:
+      return "option_needs_value";
+    case ArgumentProblem::noBands:
+      return "no_bands";
+    case ArgumentProblem::noValue:
+      return "no_value";
+    case ArgumentProblem::unknownColour:
+      return "unknown_colour";
+    case ArgumentProblem::unknownKind:
+      return "unknown_kind";
+    case ArgumentProblem::unreadableBandCount:
+      return "unreadable_band_count";
+    case ArgumentProblem::zeroOhmOption:
+      return "zero_ohm_option";
+  }
+  return "";
+}
+
+}  // namespace app

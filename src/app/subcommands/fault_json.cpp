@@ -1,0 +1,92 @@
+#include "app/subcommands/fault_json.h"
+
+namespace app {
+namespace {
+
+// Each member the fault has; the members it has not are left out.
+class FaultMembers {
+ public:
+  explicit FaultMembers(JsonWriter& json) : json_(json) {}
+
+  void text(const char* name, const std::optional<std::string>& value) {
+    if (value) json_.key(name).string(*value);
+  }
+  void number(const char* name, const std::optional<int>& value) {
+    if (value) json_.key(name).number(std::to_string(*value));
+  }
+  void number(const char* name, const std::optional<codes::Decimal>& value) {
+    if (value) json_.key(name).number(codes::toString(*value));
+  }
+  void numbers(const char* name, const std::vector<codes::Decimal>& values) {
+    if (values.empty()) return;
+    json_.key(name).beginArray();
+    for (const codes::Decimal& v : values) json_.number(codes::toString(v));
+    json_.endArray();
+  }
+  void colour(const char* name, const std::optional<codes::Colour>& value) {
+    if (value) json_.key(name).string(codes::englishName(*value));
+  }
+  void colours(const char* name, const std::vector<codes::Colour>& values) {
+    if (values.empty()) return;
+    json_.key(name).beginArray();
+    for (codes::Colour c : values) json_.string(codes::englishName(c));
+    json_.endArray();
+  }
+  void texts(const char* name, const std::vector<std::string>& values) {
+    if (values.empty()) return;
+    json_.key(name).beginArray();
+    for (const std::string& v : values) json_.string(v);
+    json_.endArray();
+  }
+  void bandFault(const char* name, const std::optional<codes::BandFault>& value) {
+    if (value) writeBandFault(json_.key(name), *value);
+  }
+
+ private:
+  JsonWriter& json_;
+};
+
+}  // namespace
+
+void writeBandFault(JsonWriter& json, const codes::BandFault& fault) {
+  json.beginObject().key("fault").string(codes::keyword(fault.problem));
+  json.key("band").number(std::to_string(fault.band));
+  json.key("colour").string(codes::englishName(fault.colour)).endObject();
+}
+
+std::string faultJson(const codes::CodeFault& f) {
+  JsonWriter json;
+  json.beginObject().key("fault").string(codes::keyword(f.fault));
+  FaultMembers m(json);
+  m.text("input", f.input);
+  m.number("given", f.given);
+  if (f.kind) m.text("kind", codes::kindName(*f.kind));
+  if (!f.ring.empty()) m.text("ring", f.ring);
+  m.number("rings", f.rings);
+  m.colour("colour", f.colour);
+  m.colours("offered", f.offered);
+  m.number("ohms", f.ohms);
+  m.number("band_count", f.bandCount);
+  m.number("tolerance_percent", f.tolerancePercent);
+  m.number("tempco_ppm_per_k", f.tempcoPpm);
+  m.numbers("nearest_ohms", f.nearest);
+  m.number("exact_with_band_count", f.exactWithBandCount);
+  m.number("limit_ohms", f.limit);
+  m.numbers("known", f.known);
+  m.texts("readings", f.readings);
+  m.bandFault("as_given", f.asGiven);
+  m.bandFault("reversed", f.reversed);
+  return json.endObject().text();
+}
+
+std::string faultJson(const ArgumentFault& f) {
+  JsonWriter json;
+  json.beginObject().key("fault").string(keyword(f.problem));
+  FaultMembers m(json);
+  if (!f.option.empty()) m.text("option", f.option);
+  m.number("band", f.band);
+  m.text("input", f.input);
+  return json.endObject().text();
+}
+
+}  // namespace app

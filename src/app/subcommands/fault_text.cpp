@@ -1,0 +1,177 @@
+#include "app/subcommands/fault_text.h"
+
+#include "app/subcommands/joined.h"
+#include "app/subcommands/prefixed_value.h"
+#include "text/quoted.h"
+
+namespace app {
+namespace {
+
+using codes::Fault;
+
+std::string quoted(const std::optional<std::string>& input) {
+  return txt::quoted(input.value_or(""));
+}
+
+std::string ohmsText(const std::optional<codes::Decimal>& ohms) {
+  return withPrefix(ohms.value_or(codes::Decimal{}), "Ω");
+}
+
+std::string percentText(const std::optional<codes::Decimal>& percent) {
+  return codes::toString(percent.value_or(codes::Decimal{})) + " %";
+}
+
+std::string numberText(const std::optional<int>& number) {
+  return std::to_string(number.value_or(0));
+}
+
+std::string listText(const std::vector<codes::Decimal>& values) {
+  return joined(values, ", ", [](const codes::Decimal& v) { return codes::toString(v); });
+}
+
+std::string kindText(const codes::CodeFault& f) {
+  return f.kind ? codes::kindName(*f.kind) : "";
+}
+
+// The end of a message on a value the bands cannot show exactly.
+std::string exactlyText(const codes::CodeFault& f) {
+  if (!f.exactWithBandCount) return "; genau mit keiner Zahl von Ringen (höchstens drei Ziffern)";
+  const std::string exactly = "; genau mit " + numberText(f.exactWithBandCount) + " Ringen";
+  return f.tolerancePercent == codes::Decimal::of(20) ? exactly + ", die aber keine 20 % zeigen"
+                                                      : exactly;
+}
+
+std::string notExactText(const codes::CodeFault& f) {
+  const codes::Decimal below = f.nearest.empty() ? codes::Decimal{} : f.nearest.front();
+  const codes::Decimal above = f.nearest.empty() ? codes::Decimal{} : f.nearest.back();
+  return ohmsText(f.ohms) + " lässt sich mit " + numberText(f.bandCount) +
+         " Ringen nicht genau zeigen: am nächsten sind " + withPrefix(below, "Ω") + " und " +
+         withPrefix(above, "Ω") + exactlyText(f);
+}
+
+std::string ambiguousText(const codes::CodeFault& f) {
+  const std::string decimal = f.readings.empty() ? "" : f.readings.front();
+  const std::string thousands = f.readings.empty() ? "" : f.readings.back();
+  return quoted(f.input) + " ist mehrdeutig: " + decimal + " (das Komma als Dezimalkomma) oder " +
+         thousands + " (als Tausendertrennzeichen); so geschrieben ist es eindeutig";
+}
+
+std::string bandFaultOrNone(const std::optional<codes::BandFault>& fault) {
+  return fault ? bandFaultText(*fault) : "";
+}
+
+}  // namespace
+
+std::string bandFaultText(const codes::BandFault& fault) {
+  const std::string band =
+      "Ring " + std::to_string(fault.band) + " (" + codes::germanName(fault.colour) + ")";
+  switch (fault.problem) {
+    case codes::BandProblem::loneBandNotBlack:
+      return band + " allein ist kein Code: ein einzelner Ring ist schwarz (0 Ω)";
+    case codes::BandProblem::notADigit:
+      return band + " kann keine Ziffer sein";
+    case codes::BandProblem::notAMultiplier:
+      return band + " ist kein Multiplikator";
+    case codes::BandProblem::notATolerance:
+      return band + " hat keine Toleranz";
+    case codes::BandProblem::notATempco:
+      return band + " hat keinen Temperaturbeiwert";
+  }
+  return band;
+}
+
+std::string faultText(const codes::CodeFault& f) {
+  switch (f.fault) {
+    case Fault::wrongBandCount:
+      return "3 bis 6 Ringe erwartet (oder ein schwarzer für 0 Ω), " + numberText(f.given) +
+             " angegeben";
+    case Fault::noCodeEitherWay:
+      return "kein Farbcode, weder so herum (" + bandFaultOrNone(f.asGiven) +
+             ") noch andersherum (" + bandFaultOrNone(f.reversed) + ")";
+    case Fault::unknownBandCount:
+      return "--bands: 3, 4, 5 oder 6 Ringe, nicht " + numberText(f.bandCount);
+    case Fault::tempcoNeedsSixBands:
+      return "einen Temperaturbeiwert zeigt nur der sechste Ring (--bands 6)";
+    case Fault::sixBandsNeedTempco:
+      return "6 Ringe brauchen einen Temperaturbeiwert (--tempco)";
+    case Fault::threeBandsMeanTwentyPercent:
+      return "3 Ringe haben keinen Toleranzring und stehen für 20 %, nicht für " +
+             percentText(f.tolerancePercent);
+    case Fault::noColourForTwentyPercent:
+      return "20 % hat keine Farbe: es ist das Fehlen des Toleranzrings (--bands 3)";
+    case Fault::noToleranceColour:
+      return "keine Farbe hat die Toleranz " + percentText(f.tolerancePercent) + " (es gibt " +
+             listText(f.known) + " %)";
+    case Fault::noTempcoColour:
+      return "keine Farbe hat den Temperaturbeiwert " + numberText(f.tempcoPpm) +
+             " ppm/K (es gibt " + listText(f.known) + " ppm/K)";
+    case Fault::notExact:
+      return notExactText(f);
+    case Fault::belowSmallest:
+      return ohmsText(f.ohms) + " ist kleiner als der kleinste Wert mit " +
+             numberText(f.bandCount) + " Ringen (" + ohmsText(f.limit) + ")";
+    case Fault::aboveLargest:
+      return ohmsText(f.ohms) + " ist größer als der größte Wert mit " + numberText(f.bandCount) +
+             " Ringen (" + ohmsText(f.limit) + ")";
+    case Fault::emptyValue:
+      return "kein Widerstandswert angegeben";
+    case Fault::valueTooLong:
+      return "der Wert " + quoted(f.input) + " ist zu lang";
+    case Fault::ambiguousComma:
+      return ambiguousText(f);
+    case Fault::unreadableValue:
+      return quoted(f.input) +
+             " ist kein Widerstandswert (so geht es: 4k7, 4.7k, 4,7k, 4700, 4R7, 0R47, 1M, "
+             "10 MΩ)";
+    case Fault::unreadableTolerance:
+      return "--tolerance: " + quoted(f.input) + " ist keine Toleranz in Prozent";
+    case Fault::unreadableTempco:
+      return "--tempco: " + quoted(f.input) +
+             " ist kein Temperaturbeiwert in ppm/K (eine ganze Zahl wie 50)";
+    case Fault::unreadableCode:
+      return quoted(f.input) +
+             " ist kein Farbring und kein aufgedruckter Code (so geht es: 472, 4702, 4K7, R47, "
+             "01C, 104K)";
+    case Fault::wrongRingCount:
+      return "--kind " + kindText(f) + " hat " + numberText(f.rings) + " Ringe (" +
+             (f.kind ? codes::ringLetters(*f.kind) : "") + "), " + numberText(f.given) +
+             " angegeben";
+    case Fault::colourNotOnRing:
+      return "Ring " + f.ring + " (" + (f.colour ? codes::germanName(*f.colour) : "") +
+             "): diese Farbe hat der Ring in --kind " + kindText(f) + " nicht (nur " +
+             joined(f.offered, ", ", codes::germanName) + ")";
+  }
+  return codes::keyword(f.fault);
+}
+
+std::string faultText(const ArgumentFault& f) {
+  switch (f.problem) {
+    case ArgumentProblem::unknownOption:
+      return "unbekannte Option " + txt::quoted(f.option);
+    case ArgumentProblem::optionTwice:
+      return f.option + " ist 2-mal angegeben, erlaubt ist es einmal";
+    case ArgumentProblem::optionTakesNoValue:
+      return f.option + " nimmt keinen Wert";
+    case ArgumentProblem::optionNeedsValue:
+      return f.option + " braucht einen Wert";
+    case ArgumentProblem::noBands:
+      return "keine Ringe angegeben (farbcode decode --help)";
+    case ArgumentProblem::noValue:
+      return "kein Wert angegeben (farbcode encode --help)";
+    case ArgumentProblem::unknownColour:
+      return "Ring " + std::to_string(f.band.value_or(0)) + ": unbekannte Farbe " +
+             quoted(f.input) + " (deutsch oder englisch: schwarz/black, braun/brown, rot/red, ...)";
+    case ArgumentProblem::unknownKind:
+      return "--kind: unbekannte Bauform " + quoted(f.input) + " (" +
+             joined(codes::allKinds(), ", ", codes::kindName) + ")";
+    case ArgumentProblem::unreadableBandCount:
+      return "--bands: " + quoted(f.input) + " ist keine Zahl von Ringen (3, 4, 5 oder 6)";
+    case ArgumentProblem::zeroOhmOption:
+      return f.option +
+             ": ein Nullohm-Widerstand hat einen einzigen Ring (schwarz), ohne Toleranz und "
+             "Temperaturbeiwert";
+  }
+  return keyword(f.problem);
+}
+
+}  // namespace app
