@@ -110,7 +110,7 @@ const Refusal kRefusals[] = {
     {"encode",
      {"1,000k"},
      "'1,000k' ist mehrdeutig: 1k (das Komma als Dezimalkomma) oder 1000k (als "
-     "Tausendertrennzeichen); so geschrieben ist es eindeutig",
+     "Tausendertrennzeichen); eindeutig geschrieben: 1k oder 1000k",
      R"({"fault":"ambiguous_comma","input":"1,000k","readings":["1k","1000k"]})"},
     {"encode",
      {"4k7", "--bands", "7"},

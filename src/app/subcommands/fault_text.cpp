@@ -53,7 +53,8 @@ std::string ambiguousText(const codes::CodeFault& f) {
   const std::string decimal = f.readings.empty() ? "" : f.readings.front();
   const std::string thousands = f.readings.empty() ? "" : f.readings.back();
   return quoted(f.input) + " ist mehrdeutig: " + decimal + " (das Komma als Dezimalkomma) oder " +
-         thousands + " (als Tausendertrennzeichen); so geschrieben ist es eindeutig";
+         thousands + " (als Tausendertrennzeichen); eindeutig geschrieben: " + decimal + " oder " +
+         thousands;
 }
 
 std::string bandFaultOrNone(const std::optional<codes::BandFault>& fault) {
