@@ -5,198 +5,137 @@
 #include <climits>
 #include <optional>
 
+#include "frontend/common/blink.h"
 #include "frontend/common/wait_decision.h"
+#include "pc/machine.h"
 
 namespace {
 
 using frontend::WaitClock;
 using frontend::WaitDecision;
 using std::nullopt;
-using std::chrono::microseconds;
 using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
 constexpr WaitDecision kReturn{true, nullopt};
-constexpr WaitDecision waitFor(int ms) {
-  return {false, milliseconds(ms)};
-}
 constexpr WaitDecision kWaitForAnything{false, nullopt};
+constexpr WaitDecision waitFor(milliseconds wait) {
+  return {false, wait};
+}
 
 TEST(WaitDecision, OneRowPerSituation) {
   struct Case {
     const char* name;
-    std::optional<milliseconds> maxWait;  // as the program asked the pump
-    microseconds passed;                  // since the pump was called
-    bool inputArrived, outputWaiting;
-    std::optional<milliseconds> keyRest, scriptPause, untilBlink;
-    bool lookedAtInput;
+    std::optional<milliseconds> maxWait{};  // as the program asked the pump
+    std::chrono::microseconds passed{};     // since the pump was called
+    frontend::WaitSituation situation{};    // at that time
     WaitDecision expected;
   };
-  const milliseconds ms100{100}, ms250{250}, ms40{40};
   const Case cases[] = {
-      {"no limit, nothing going on",
-       nullopt,
-       {},
-       false,
-       false,
-       nullopt,
-       nullopt,
-       nullopt,
-       false,
-       kWaitForAnything},
-      {"no limit, a scripted pause",
-       nullopt,
-       {},
-       false,
-       false,
-       nullopt,
-       ms250,
-       nullopt,
-       false,
-       waitFor(250)},
-      {"no limit, a blinking screen",
-       nullopt,
-       {},
-       false,
-       false,
-       nullopt,
-       nullopt,
-       ms40,
-       false,
-       waitFor(40)},
-      {"the pause or the blink, the nearer",
-       nullopt,
-       {},
-       false,
-       false,
-       nullopt,
-       ms250,
-       ms40,
-       true,
-       waitFor(40)},
-      {"no limit, after a look", nullopt, milliseconds(9000), false, false, nullopt, nullopt,
-       nullopt, true, kWaitForAnything},
-      {"until the deadline", milliseconds(500), milliseconds(200), false, false, nullopt, nullopt,
-       nullopt, true, waitFor(300)},
-      {"the deadline rounded up to a millisecond", milliseconds(500), microseconds(498'500), false,
-       false, nullopt, nullopt, nullopt, true, waitFor(2)},
-      {"the deadline before the pause", milliseconds(500), milliseconds(400), false, false, nullopt,
-       ms250, nullopt, true, waitFor(100)},
-      {"the pause before the deadline",
-       milliseconds(500),
-       {},
-       false,
-       false,
-       nullopt,
-       ms250,
-       nullopt,
-       false,
-       waitFor(250)},
-      {"the blink before the deadline",
-       milliseconds(500),
-       {},
-       false,
-       false,
-       nullopt,
-       nullopt,
-       ms40,
-       false,
-       waitFor(40)},
-      {"the deadline passed before a look: one look", milliseconds(5), milliseconds(30), false,
-       false, nullopt, ms250, ms40, false, waitFor(0)},
-      {"the deadline passed after a look", milliseconds(5), milliseconds(30), false, false, nullopt,
-       ms250, ms40, true, kReturn},
-      {"the deadline reached just now after a look", milliseconds(500), milliseconds(500), false,
-       false, nullopt, nullopt, nullopt, true, kReturn},
-      {"only looking: one look",
-       milliseconds(0),
-       {},
-       false,
-       false,
-       nullopt,
-       nullopt,
-       ms40,
-       false,
-       waitFor(0)},
-      {"only looking, after the look", milliseconds(0), microseconds(10), false, false, nullopt,
-       nullopt, nullopt, true, kReturn},
-      {"input with no limit", nullopt, {}, true, false, nullopt, nullopt, nullopt, false, kReturn},
-      {"input before the deadline",
-       milliseconds(500),
-       {},
-       true,
-       false,
-       nullopt,
-       ms250,
-       ms40,
-       true,
-       kReturn},
-      {"input while only looking, before the look",
-       milliseconds(0),
-       {},
-       true,
-       false,
-       nullopt,
-       nullopt,
-       nullopt,
-       false,
-       kReturn},
-      {"input beside part of a key",
-       nullopt,
-       {},
-       true,
-       false,
-       ms100,
-       nullopt,
-       nullopt,
-       false,
-       kReturn},
-      {"part of a key: its rest, not the deadline", milliseconds(500), milliseconds(450), false,
-       false, ms100, nullopt, nullopt, true, waitFor(100)},
-      {"part of a key: its rest, even past the deadline", milliseconds(0), milliseconds(30), false,
-       false, ms100, nullopt, nullopt, true, waitFor(100)},
-      {"part of a key: its rest, not the pause",
-       nullopt,
-       {},
-       false,
-       false,
-       ms100,
-       ms40,
-       ms40,
-       false,
-       waitFor(100)},
-      {"output waits for the device, with no limit",
-       nullopt,
-       {},
-       false,
-       true,
-       nullopt,
-       ms250,
-       ms40,
-       false,
-       kWaitForAnything},
-      {"output waits for the device, past the deadline", milliseconds(0), milliseconds(30), false,
-       true, nullopt, nullopt, nullopt, true, kWaitForAnything},
-      {"output holds arrived input back",
-       milliseconds(500),
-       {},
-       true,
-       true,
-       ms100,
-       nullopt,
-       nullopt,
-       false,
-       kWaitForAnything},
+      {.name = "no limit, nothing going on", .expected = kWaitForAnything},
+      {.name = "no limit, a scripted pause",
+       .situation = {.scriptPause = 250ms},
+       .expected = waitFor(250ms)},
+      {.name = "no limit, a blinking screen",
+       .situation = {.untilBlink = 40ms},
+       .expected = waitFor(40ms)},
+      {.name = "the pause or the blink, the nearer",
+       .situation = {.scriptPause = 250ms, .untilBlink = 40ms, .lookedAtInput = true},
+       .expected = waitFor(40ms)},
+      {.name = "no limit, after a look",
+       .passed = 9s,
+       .situation = {.lookedAtInput = true},
+       .expected = kWaitForAnything},
+      {.name = "until the deadline",
+       .maxWait = 500ms,
+       .passed = 200ms,
+       .situation = {.lookedAtInput = true},
+       .expected = waitFor(300ms)},
+      {.name = "the deadline rounded up to a millisecond",
+       .maxWait = 500ms,
+       .passed = 498'500us,
+       .situation = {.lookedAtInput = true},
+       .expected = waitFor(2ms)},
+      {.name = "the deadline before the pause",
+       .maxWait = 500ms,
+       .passed = 400ms,
+       .situation = {.scriptPause = 250ms, .lookedAtInput = true},
+       .expected = waitFor(100ms)},
+      {.name = "the pause before the deadline",
+       .maxWait = 500ms,
+       .situation = {.scriptPause = 250ms},
+       .expected = waitFor(250ms)},
+      {.name = "the blink before the deadline",
+       .maxWait = 500ms,
+       .situation = {.untilBlink = 40ms},
+       .expected = waitFor(40ms)},
+      {.name = "the deadline passed before a look: one look",
+       .maxWait = 5ms,
+       .passed = 30ms,
+       .situation = {.scriptPause = 250ms, .untilBlink = 40ms},
+       .expected = waitFor(0ms)},
+      {.name = "the deadline passed after a look",
+       .maxWait = 5ms,
+       .passed = 30ms,
+       .situation = {.scriptPause = 250ms, .untilBlink = 40ms, .lookedAtInput = true},
+       .expected = kReturn},
+      {.name = "the deadline reached just now after a look",
+       .maxWait = 500ms,
+       .passed = 500ms,
+       .situation = {.lookedAtInput = true},
+       .expected = kReturn},
+      {.name = "only looking: one look",
+       .maxWait = 0ms,
+       .situation = {.untilBlink = 40ms},
+       .expected = waitFor(0ms)},
+      {.name = "only looking, after the look",
+       .maxWait = 0ms,
+       .passed = 10us,
+       .situation = {.lookedAtInput = true},
+       .expected = kReturn},
+      {.name = "input with no limit", .situation = {.inputArrived = true}, .expected = kReturn},
+      {.name = "input before the deadline",
+       .maxWait = 500ms,
+       .situation =
+           {.inputArrived = true, .scriptPause = 250ms, .untilBlink = 40ms, .lookedAtInput = true},
+       .expected = kReturn},
+      {.name = "input while only looking, before the look",
+       .maxWait = 0ms,
+       .situation = {.inputArrived = true},
+       .expected = kReturn},
+      {.name = "input beside part of a key",
+       .situation = {.inputArrived = true, .keyRest = 100ms},
+       .expected = kReturn},
+      {.name = "part of a key: its rest, not the deadline",
+       .maxWait = 500ms,
+       .passed = 450ms,
+       .situation = {.keyRest = 100ms, .lookedAtInput = true},
+       .expected = waitFor(100ms)},
+      {.name = "part of a key: its rest, even past the deadline",
+       .maxWait = 0ms,
+       .passed = 30ms,
+       .situation = {.keyRest = 100ms, .lookedAtInput = true},
+       .expected = waitFor(100ms)},
+      {.name = "part of a key: its rest, not the pause or the blink",
+       .situation = {.keyRest = 100ms, .scriptPause = 40ms, .untilBlink = 40ms},
+       .expected = waitFor(100ms)},
+      {.name = "output waits for the device, with no limit",
+       .situation = {.outputWaiting = true, .scriptPause = 250ms, .untilBlink = 40ms},
+       .expected = kWaitForAnything},
+      {.name = "output waits for the device, past the deadline",
+       .maxWait = 0ms,
+       .passed = 30ms,
+       .situation = {.outputWaiting = true, .lookedAtInput = true},
+       .expected = kWaitForAnything},
+      {.name = "output holds arrived input back",
+       .maxWait = 500ms,
+       .situation = {.inputArrived = true, .outputWaiting = true, .keyRest = 100ms},
+       .expected = kWaitForAnything},
   };
   const WaitClock::time_point called = WaitClock::now();
   for (const Case& c : cases) {
-    frontend::WaitSituation situation;
+    frontend::WaitSituation situation = c.situation;
     situation.now = called + c.passed;
-    situation.inputArrived = c.inputArrived;
-    situation.outputWaiting = c.outputWaiting;
-    situation.keyRest = c.keyRest;
-    situation.scriptPause = c.scriptPause;
-    situation.untilBlink = c.untilBlink;
-    situation.lookedAtInput = c.lookedAtInput;
     const WaitDecision decided = decideWait(frontend::waitLimit(called, c.maxWait), situation);
     EXPECT_EQ(decided.returnNow, c.expected.returnNow) << c.name;
     EXPECT_EQ(decided.wait, c.expected.wait) << c.name;
@@ -208,12 +147,12 @@ TEST(WaitDecision, TheLimitAsked) {
   const frontend::WaitLimit none = frontend::waitLimit(now, nullopt);
   EXPECT_FALSE(none.onlyLooking);
   EXPECT_EQ(none.deadline, nullopt);
-  const frontend::WaitLimit look = frontend::waitLimit(now, milliseconds(0));
+  const frontend::WaitLimit look = frontend::waitLimit(now, 0ms);
   EXPECT_TRUE(look.onlyLooking);
   EXPECT_EQ(look.deadline, now);
-  const frontend::WaitLimit wait = frontend::waitLimit(now, milliseconds(70));
+  const frontend::WaitLimit wait = frontend::waitLimit(now, 70ms);
   EXPECT_FALSE(wait.onlyLooking);
-  EXPECT_EQ(wait.deadline, now + milliseconds(70));
+  EXPECT_EQ(wait.deadline, now + 70ms);
 }
 
 TEST(WaitDecision, PollTimeouts) {
@@ -224,13 +163,26 @@ TEST(WaitDecision, PollTimeouts) {
   };
   const Case cases[] = {
       {"no limit", nullopt, -1},
-      {"none", milliseconds(0), 0},
-      {"a blink", milliseconds(115), 115},
-      {"longer than an int", milliseconds(3'000'000'000LL), INT_MAX},
+      {"none", 0ms, 0},
+      {"a blink", 115ms, 115},
+      {"longer than an int", 3'000'000s, INT_MAX},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((WaitDecision{false, c.wait}.pollTimeout()), c.expected) << c.name;
   }
+}
+
+// What the window and the page pass on as the next blink: nothing where the screen
+// does not blink, so that a wait for a key is not woken for it.
+TEST(WaitDecision, TheNextBlinkOnlyWhereTheScreenBlinks) {
+  pc::Machine machine;
+  EXPECT_EQ(frontend::nextBlinkIn(machine, 0ms), 115ms) << "text mode, the cursor lit";
+  EXPECT_EQ(frontend::nextBlinkIn(machine, 100ms), 15ms) << "text mode, the cursor lit";
+  machine.vga.cursor.visible = false;
+  EXPECT_EQ(frontend::nextBlinkIn(machine, 0ms), nullopt) << "text mode, no cursor";
+  machine.vga.cursor.visible = true;
+  machine.setMode(12, 0, 0);  // 640x480, 16 colours
+  EXPECT_EQ(frontend::nextBlinkIn(machine, 0ms), nullopt) << "a graphics mode";
 }
 
 }  // namespace

@@ -21,13 +21,13 @@ WaitLimit waitLimit(WaitClock::time_point now, std::optional<std::chrono::millis
 
 // What is going on each time the pump is about to wait.
 struct WaitSituation {
-  WaitClock::time_point now;
+  WaitClock::time_point now{};
   bool inputArrived = false;   // the program has input it has not seen
   bool outputWaiting = false;  // the device has not taken all of the screen yet
   // The first bytes of a key came: its rest is waited for this long.
-  std::optional<std::chrono::milliseconds> keyRest;
-  std::optional<std::chrono::milliseconds> scriptPause;  // the key script's pause left
-  std::optional<std::chrono::milliseconds> untilBlink;   // the shown screen's next blink
+  std::optional<std::chrono::milliseconds> keyRest{};
+  std::optional<std::chrono::milliseconds> scriptPause{};  // the key script's pause left
+  std::optional<std::chrono::milliseconds> untilBlink{};   // the shown screen's next blink
   // The pump has looked at the device's input since it was called: a wait of zero
   // still reads what is there.
   bool lookedAtInput = false;

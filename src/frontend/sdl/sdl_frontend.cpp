@@ -311,9 +311,7 @@ void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::millisec
     situation.now = WaitClock::now();
     // A scripted pause is waited out here, where window events still come in.
     situation.scriptPause = script != nullptr ? script->pauseLeft(machine) : std::nullopt;
-    situation.untilBlink = shown_ && showsBlinking(machine)
-                               ? std::optional(blinkPhasesAt(sinceStart()).untilChange)
-                               : std::nullopt;
+    situation.untilBlink = nextBlinkIn(machine, sinceStart());
     const WaitDecision next = decideWait(limit, situation);
     if (next.returnNow) return;
     SDL_Event event;

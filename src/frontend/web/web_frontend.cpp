@@ -124,13 +124,11 @@ void WebFrontend::pump(pc::Machine& machine, std::optional<std::chrono::millisec
     present(machine, pageInput().takeRedraw());
     situation.inputArrived = moveInput(machine);
     situation.now = WaitClock::now();
-    situation.untilBlink = showsBlinking(machine)
-                               ? std::optional(blinkPhasesAt(sinceStart()).untilChange)
-                               : std::nullopt;
+    situation.untilBlink = nextBlinkIn(machine, sinceStart());
     const WaitDecision next = decideWait(limit, situation);
     if (next.returnNow) return;
     if (next.wait == std::chrono::milliseconds(0)) {
-      yieldWhenRunningLong();  // a pause of the page costs a timer's turn at least
+      yieldWhenRunningLong();  // each pause of the page costs a turn of its timers
     } else {
       pageWait(next.pollTimeout(), limit.deadline ? 0 : 1);
       lastPause_ = WaitClock::now();
