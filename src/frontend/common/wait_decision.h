@@ -36,7 +36,6 @@ struct WaitSituation {
 struct WaitDecision {
   bool returnNow = false;
   std::optional<std::chrono::milliseconds> wait;  // nullopt: until something comes
-  bool operator==(const WaitDecision&) const = default;
 
   // The wait as a poll takes it: milliseconds, -1 for no limit.
   int pollTimeout() const;
