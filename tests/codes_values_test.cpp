@@ -49,7 +49,8 @@ TEST(ValueText, RefusesACommaThatMayBeAThousandsSeparator) {
       {"10,000", {"10", "10000"}},   {"4,700 kΩ", {"4.7 kΩ", "4700 kΩ"}},
       {"2,200R", {"2.2R", "2200R"}},
   };
-  for (const auto& [text, readings] : ambiguous) {
+  for (const auto& [input, readings] : ambiguous) {
+    const char* text = input;  // a lambda may not capture a structured binding (C++20)
     EXPECT_EQ(
         faultOf([&] { codes::parseResistance(text); }),
         codes::CodeFault({.fault = Fault::ambiguousComma, .input = text, .readings = readings}));

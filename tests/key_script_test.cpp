@@ -250,4 +250,29 @@ TEST(ScriptPlayer, AWaitOnTheRealClockIsAPauseTheFrontendWaitsOut) {
   EXPECT_EQ(machine.keyboard.pop(), "y");
 }
 
+// A frontend busy showing the screen may look at the pause only after it ran out: the
+// pause then asks for no wait at all, so that the frontend does not wait for input
+// without a limit and the script goes on.
+TEST(ScriptPlayer, APauseThatRanOutWhileTheFrontendWasBusyAsksForNoWait) {
+  pc::Machine machine{pc::MachineConfig{.clock = pc::Clock::Kind::real}};
+  // Plays on to the next pause of 10 ms and returns once it has run out.
+  const auto playIntoPauseAndLetItRunOut = [&](ScriptPlayer& player) {
+    EXPECT_FALSE(player.playUntilInput(machine));
+    const pc::Clock::Duration over = machine.clock.now() + milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (machine.clock.now() <= over && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(milliseconds(1));
+    }
+  };
+  ScriptPlayer player(parseKeyScript("wait:0.01 y wait:0.01"));
+  playIntoPauseAndLetItRunOut(player);
+  EXPECT_EQ(player.pauseLeft(machine), milliseconds(0));
+  ASSERT_TRUE(player.playUntilInput(machine));
+  EXPECT_EQ(machine.keyboard.pop(), "y");
+  playIntoPauseAndLetItRunOut(player);
+  EXPECT_EQ(player.pauseLeft(machine), milliseconds(0));
+  EXPECT_FALSE(player.playUntilInput(machine)) << "the script is over";
+  EXPECT_EQ(player.pauseLeft(machine), std::nullopt) << "no wait of zero again and again";
+}
+
 }  // namespace

@@ -205,6 +205,20 @@ TEST(Terminal, AScriptedWaitLetsSignalsThrough) {
   }
 }
 
+// A scripted wait may run out while the screen is still being shown; the script goes
+// on all the same, instead of leaving the program waiting for a key nobody types.
+TEST(Terminal, ShortScriptedWaitsBetweenKeysPlayOn) {
+  const std::string dir = temporaryDirectory();
+  std::string script;
+  for (const Key& key : kToStandardResistorScreen + kYellowVioletRed) {
+    script += std::string(key.script) + " wait:0.001 ";
+  }
+  TerminalRun run("--frontend terminal --keys " +
+                  shellQuoted(script + "text:" + dir + "/ring.txt Esc"));
+  EXPECT_EQ(run.status(), 0) << "-1: still waiting after a minute";
+  EXPECT_NE(slurp(dir + "/ring.txt").find(kYellowVioletRedText), std::string::npos);
+}
+
 // Only what changed goes to the terminal: a ring step rewrites a few cells, a key the
 // screen ignores writes nothing.
 TEST(Terminal, WritesOnlyWhatChanged) {

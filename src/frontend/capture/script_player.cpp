@@ -1,5 +1,7 @@
 #include "frontend/capture/script_player.h"
 
+#include <algorithm>
+
 #include "frontend/capture/screen_capture.h"
 
 namespace frontend {
@@ -9,17 +11,20 @@ bool ScriptPlayer::playUntilInput(pc::Machine& machine) {
     machine.mouse.setButtons(0);
     releasePending_ = false;
   }
-  while (!pauseLeft(machine) && findStep()) {
+  while (!pausing(machine) && findStep()) {
     if (playStep(machine)) return true;
   }
   return false;
 }
 
+bool ScriptPlayer::pausing(const pc::Machine& machine) {
+  if (pauseEnd_ && *pauseEnd_ <= machine.clock.now()) pauseEnd_.reset();
+  return pauseEnd_.has_value();
+}
+
 std::optional<std::chrono::milliseconds> ScriptPlayer::pauseLeft(const pc::Machine& machine) const {
   if (!pauseEnd_) return std::nullopt;
-  const pc::Clock::Duration left = *pauseEnd_ - machine.clock.now();
-  if (left.count() <= 0) return std::nullopt;
-  return std::chrono::duration_cast<std::chrono::milliseconds>(left);
+  return std::max(*pauseEnd_ - machine.clock.now(), pc::Clock::Duration(0));
 }
 
 // Moves on to the token whose step comes next; false when the script is over.

@@ -23,10 +23,13 @@ class ScriptPlayer {
   // the real clock the script pauses instead and plays nothing until pauseLeft() has
   // run out, so that the frontend waits in its own loop. False when nothing was given.
   bool playUntilInput(pc::Machine& machine);
-  // How long the script still pauses for a wait on the real clock; nullopt if it does not.
+  // How long the script still pauses for a wait on the real clock: zero once the pause
+  // is over, until playUntilInput() goes on; nullopt if it does not pause.
   std::optional<std::chrono::milliseconds> pauseLeft(const pc::Machine& machine) const;
 
  private:
+  // Whether a pause on the real clock still runs; one that is over is ended here.
+  bool pausing(const pc::Machine& machine);
   bool findStep();
   bool playStep(pc::Machine& machine);
 

@@ -36,6 +36,12 @@ bool showsBlinking(const pc::Machine& m) {
   return (cursor.visible && cursor.startLine <= cursor.stopLine) || anyBlinkingCharacter(m);
 }
 
+std::optional<std::chrono::milliseconds> nextBlinkIn(const pc::Machine& machine,
+                                                     std::chrono::milliseconds sinceStart) {
+  if (!showsBlinking(machine)) return std::nullopt;
+  return blinkPhasesAt(sinceStart).untilChange;
+}
+
 ShownFrame frameWanted(const pc::Machine& machine, std::chrono::milliseconds sinceStart) {
   ShownFrame wanted{machine.generation(), {}};
   if (showsBlinking(machine)) wanted.phases = blinkPhasesAt(sinceStart);

@@ -3,6 +3,7 @@
 // every 8 frames, characters with the blink bit every 16.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "pc/machine.h"
 
@@ -22,6 +23,9 @@ BlinkPhases blinkPhasesAt(std::chrono::milliseconds sinceStart);
 // Whether the shown screen changes with the blink: a text mode with a lit cursor or
 // characters with the blink bit.
 bool showsBlinking(const pc::Machine& machine);
+// How long after `sinceStart` the shown screen blinks next; nullopt when it does not blink.
+std::optional<std::chrono::milliseconds> nextBlinkIn(const pc::Machine& machine,
+                                                     std::chrono::milliseconds sinceStart);
 
 // A frame as a frontend shows it: the screen's generation and the blink phases; the
 // frontend draws again when the frame wanted differs from the one it showed.

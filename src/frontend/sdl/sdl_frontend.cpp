@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/common/picture_scale.h"
+#include "frontend/common/wait_decision.h"
 #include "frontend/sdl/display_probe.h"
 #include "frontend/sdl/x11_errors.h"
 #include "icon/icon.h"
@@ -304,37 +305,29 @@ void SdlFrontend::showPointerUnlessMouseInUse(const pc::Machine& machine) {
 }
 
 void SdlFrontend::pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) {
-  const bool onlyLooking = maxWait && maxWait->count() == 0;
-  if (!onlyLooking) showPointerUnlessMouseInUse(machine);
-  ScriptPlayer* const script = onlyLooking ? nullptr : script_;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();
+  const WaitLimit limit = waitLimit(WaitClock::now(), maxWait);
+  if (!limit.onlyLooking) showPointerUnlessMouseInUse(machine);
+  ScriptPlayer* const script = limit.onlyLooking ? nullptr : script_;
+  WaitSituation situation;
   for (;;) {
-    if (script != nullptr && script->playUntilInput(machine)) return;
-    present(machine);
-    int timeout = -1;  // no limit
-    if (maxWait) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      timeout = static_cast<int>(std::max<long long>(left.count(), 0));
+    if (!situation.inputArrived) {
+      if (script != nullptr && script->playUntilInput(machine)) return;
+      present(machine);
     }
+    situation.now = WaitClock::now();
     // A scripted pause is waited out here, where window events still come in.
-    if (const auto pause = script != nullptr ? script->pauseLeft(machine) : std::nullopt) {
-      const int untilPauseEnd = static_cast<int>(pause->count());  // a wait is at most 1e6 s
-      timeout = timeout < 0 ? untilPauseEnd : std::min(timeout, untilPauseEnd);
-    }
-    if (shown_ && showsBlinking(machine)) {
-      const int untilBlink = static_cast<int>(blinkPhasesAt(sinceStart()).untilChange.count());
-      timeout = timeout < 0 ? untilBlink : std::min(timeout, untilBlink);
-    }
+    situation.scriptPause = script != nullptr ? script->pauseLeft(machine) : std::nullopt;
+    situation.untilBlink = shown_ ? nextBlinkIn(machine, sinceStart()) : std::nullopt;
+    const WaitDecision next = decideWait(limit, situation);
+    if (next.returnNow) return;
     SDL_Event event;
-    bool input = false;
+    const int timeout = next.pollTimeout();
     if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) {
       do {
-        input = handle(event, machine) || input;
+        situation.inputArrived = handle(event, machine) || situation.inputArrived;
       } while (SDL_PollEvent(&event));
     }
-    if (input) return;
-    if (maxWait && Clock::now() >= deadline) return;
+    situation.lookedAtInput = true;
   }
 }
 

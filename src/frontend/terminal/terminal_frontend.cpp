@@ -3,12 +3,12 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 
+#include "frontend/common/wait_decision.h"
 #include "frontend/terminal/terminal_query.h"
 #include "pc/interface/failure.h"
 #include "pc/machine.h"
@@ -124,7 +124,7 @@ void TerminalFrontend::present(const pc::Machine& machine) {
   if (pictures_) presentPicture(machine, grid, shown);
   shownGeneration_ = machine.generation();
   shownCursor_ = cursor;
-  if (!screen_.flush()) endIfSignalled();
+  screen_.send();  // the pump waits for the terminal to take it
 }
 
 void TerminalFrontend::presentPicture(const pc::Machine& machine, const CellGrid& grid,
@@ -168,6 +168,19 @@ TerminalFrontend::Waited TerminalFrontend::waitForInput(
   return ready == 0 ? Waited::timeout : Waited::input;
 }
 
+void TerminalFrontend::readInputWithin(std::optional<std::chrono::milliseconds> timeout) {
+  switch (waitForInput(timeout)) {
+    case Waited::input:
+      readInput();
+      break;
+    case Waited::timeout:
+      decoder_.flushPending();
+      break;
+    case Waited::signal:
+      break;
+  }
+}
+
 void TerminalFrontend::readInput() {
   char bytes[256];
   const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
@@ -182,40 +195,28 @@ void TerminalFrontend::readInput() {
 
 void TerminalFrontend::pump(pc::Machine& machine,
                             std::optional<std::chrono::milliseconds> maxWait) {
-  const bool onlyLooking = maxWait && maxWait->count() == 0;
-  ScriptPlayer* const script = onlyLooking ? nullptr : script_;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();
-  bool lookedAtInput = false;  // even a wait of zero reads what is already there
+  const WaitLimit limit = waitLimit(WaitClock::now(), maxWait);
+  ScriptPlayer* const script = limit.onlyLooking ? nullptr : script_;
+  WaitSituation situation;
   for (;;) {
     handleSignals();
-    if (script != nullptr && script->playUntilInput(machine)) return;
-    present(machine);
-    if (moveKeysInto(machine)) return;
-    std::optional<std::chrono::milliseconds> timeout;
-    if (decoder_.pending()) {
-      timeout = escapeDelay();  // the rest of a sequence comes at once or never
-    } else {
-      if (maxWait) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0 && lookedAtInput) return;
-        timeout = std::max(left, std::chrono::milliseconds(0));
-        lookedAtInput = true;
-      }
-      // A scripted pause is waited out here, where signals and keys still come in.
-      if (const auto pause = script != nullptr ? script->pauseLeft(machine) : std::nullopt) {
-        timeout = timeout ? std::min(*timeout, *pause) : *pause;
-      }
+    if (!situation.inputArrived) {
+      if (script != nullptr && script->playUntilInput(machine)) return;
+      present(machine);
+      situation.inputArrived = moveKeysInto(machine);
     }
-    switch (waitForInput(timeout)) {
-      case Waited::input:
-        readInput();
-        break;
-      case Waited::timeout:
-        decoder_.flushPending();
-        break;
-      case Waited::signal:
-        break;
+    situation.now = WaitClock::now();
+    situation.outputWaiting = output_.queued() > 0;
+    situation.keyRest = decoder_.pending() ? std::optional(escapeDelay()) : std::nullopt;
+    // A scripted pause is waited out here, where signals and keys still come in.
+    situation.scriptPause = script != nullptr ? script->pauseLeft(machine) : std::nullopt;
+    const WaitDecision next = decideWait(limit, situation);
+    if (next.returnNow) return;
+    if (situation.outputWaiting) {
+      if (!screen_.flush()) endIfSignalled();
+    } else {
+      readInputWithin(next.wait);
+      situation.lookedAtInput = true;
     }
   }
 }

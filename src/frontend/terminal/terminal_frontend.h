@@ -25,8 +25,9 @@ class TerminalFrontend : public pc::Frontend {
   // how the graphics screens are shown; asking the terminal takes at most 200 ms.
   TerminalFrontend(ScriptPlayer* script, GraphicsRequest graphics);
 
-  // Plays the script, shows the screen where it changed, then waits in ppoll for
-  // bytes, signals, the time limit or the end of a scripted pause. Throws
+  // Plays the script, shows the screen where it changed, waits for the terminal to
+  // take it, then waits in ppoll for bytes, signals, the time limit or the end of a
+  // scripted pause. Throws
   // pc::ProgramEnd(128 + n) for an ending signal and pc::InputClosed when standard
   // input has closed.
   void pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) override;
@@ -46,6 +47,9 @@ class TerminalFrontend : public pc::Frontend {
                       TerminalScreen::Shown shown);
   bool moveKeysInto(pc::Machine& machine);
   Waited waitForInput(std::optional<std::chrono::milliseconds> timeout);
+  // Reads what comes within `timeout` (nullopt: until something comes); a key's first
+  // bytes alone become that key when nothing follows them in time.
+  void readInputWithin(std::optional<std::chrono::milliseconds> timeout);
   void readInput();
   std::chrono::milliseconds escapeDelay() const { return escapeDelay_; }
 

@@ -229,17 +229,17 @@ void TerminalScreen::drawCell(int column, int row, const TerminalCell& cell) {
   mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
 }
 
-void TerminalScreen::sendCursesOutput() {
+void TerminalScreen::send() {
   output_.send(curses_.take());
 }
 
 void TerminalScreen::writeRaw(const std::string& bytes) {
-  sendCursesOutput();  // what curses wrote goes first
+  send();  // what curses wrote goes first
   output_.send(bytes);
 }
 
 bool TerminalScreen::flush() {
-  sendCursesOutput();
+  send();
   return output_.flush();
 }
 

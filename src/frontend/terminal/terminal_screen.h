@@ -41,6 +41,9 @@ class TerminalScreen {
   Shown show(const CellGrid& grid, const CursorView& cursor);
   // Writes the pieces at their cells of the grid shown last.
   void showPictures(const std::vector<PicturePiece>& pieces);
+  // Hands what was shown to the output, which writes as much as the terminal takes
+  // now; flush() waits for the rest.
+  void send();
   // Waits until the terminal has taken everything shown; false when an ending signal
   // came first.
   bool flush();
@@ -72,7 +75,6 @@ class TerminalScreen {
  private:
   void giveBack(bool waitForTerminal);
   void drawCell(int column, int row, const TerminalCell& cell);
-  void sendCursesOutput();
   void writeRaw(const std::string& bytes);
   void showNotice(const CellGrid& grid);
   void setCursor(const CursorView& cursor);

@@ -2,9 +2,8 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "frontend/common/picture_scale.h"
+#include "frontend/common/wait_decision.h"
 #include "frontend/web/input/dom_keys.h"
 #include "frontend/web/input/page_input.h"
 #include "pc/machine.h"
@@ -118,32 +117,23 @@ void WebFrontend::yieldWhenRunningLong() {
 }
 
 void WebFrontend::pump(pc::Machine& machine, std::optional<std::chrono::milliseconds> maxWait) {
-  using Clock = std::chrono::steady_clock;
-  const bool onlyLooking = maxWait && maxWait->count() == 0;
-  if (!onlyLooking) showPointerUnlessMouseInUse(machine);
-  const Clock::time_point deadline = maxWait ? Clock::now() + *maxWait : Clock::time_point::max();
+  const WaitLimit limit = waitLimit(WaitClock::now(), maxWait);
+  if (!limit.onlyLooking) showPointerUnlessMouseInUse(machine);
+  WaitSituation situation;
   for (;;) {
     present(machine, pageInput().takeRedraw());
-    if (moveInput(machine)) return;
-    if (onlyLooking) {
-      yieldWhenRunningLong();
-      moveInput(machine);
-      return;
+    situation.inputArrived = moveInput(machine);
+    situation.now = WaitClock::now();
+    situation.untilBlink = nextBlinkIn(machine, sinceStart());
+    const WaitDecision next = decideWait(limit, situation);
+    if (next.returnNow) return;
+    if (next.wait == std::chrono::milliseconds(0)) {
+      yieldWhenRunningLong();  // each pause of the page costs a turn of its timers
+    } else {
+      pageWait(next.pollTimeout(), limit.deadline ? 0 : 1);
+      lastPause_ = WaitClock::now();
     }
-    int timeout = -1;  // until input comes
-    if (maxWait) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) return;
-      timeout = static_cast<int>(left.count());
-    }
-    if (showsBlinking(machine)) {
-      const int untilBlink = static_cast<int>(blinkPhasesAt(sinceStart()).untilChange.count());
-      timeout = timeout < 0 ? untilBlink : std::min(timeout, untilBlink);
-    }
-    pageWait(timeout, maxWait ? 0 : 1);
-    lastPause_ = Clock::now();
-    if (moveInput(machine)) return;
-    if (maxWait && Clock::now() >= deadline) return;
+    situation.lookedAtInput = true;
   }
 }
 
