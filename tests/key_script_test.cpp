@@ -113,8 +113,14 @@ TEST(KeyScript, ReadsAWaitsSecondsAsADecimalNumber) {
 }
 
 // A refused wait says why: its seconds are no number, or more than the longest wait.
-TEST(KeyScript, ARefusedWaitSaysWhy) {
+TEST(KeyScript, ARefusedWaitOrMouseMotionSaysWhy) {
   const std::pair<const char*, const char*> cases[] = {
+      {"mouse:40000,0", "'mouse:40000,0': weiter, als eine Maus auf einmal meldet"},
+      {"mouse:0,-32769", "weiter, als eine Maus auf einmal meldet"},
+      {"mouse:99999999999999999999,0", "weiter, als eine Maus auf einmal meldet"},
+      {"mouse:1", "'mouse:1': die Bewegung ist kein Paar DX,DY ganzer Zahlen"},
+      {"mouse:1,x", "kein Paar DX,DY ganzer Zahlen"},
+      {"mouse:,", "kein Paar DX,DY ganzer Zahlen"},
       {"wait:100000000", "'wait:100000000': länger als die längste Wartezeit (1000000 s)"},
       {"wait:1000001", "länger als die längste Wartezeit"},
       {"wait:1e400", "länger als die längste Wartezeit"},  // past a double's range

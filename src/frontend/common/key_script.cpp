@@ -1,6 +1,7 @@
 #include "frontend/common/key_script.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -76,13 +77,6 @@ std::size_t tokenEnd(std::string_view script, std::size_t at) {
 
 [[noreturn]] void unknown(std::string_view token) {
   throw ScriptError("unbekannte Taste " + txt::quoted(token));
-}
-
-int parseInt(std::string_view text, std::string_view token) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) unknown(token);
-  return value;
 }
 
 // The N of TOKEN*N, 1 without one; `body` becomes the token without "*N".
@@ -165,14 +159,32 @@ void parseWait(std::string_view arg, KeyToken& t) {
   t.milliseconds = static_cast<std::int64_t>(std::llround(*seconds * 1000));
 }
 
+// One count of a mouse motion: a whole number, or nothing when it is none.
+std::optional<long long> motionCount(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || end != text.data() + text.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return text.front() == '-' ? LLONG_MIN : LLONG_MAX;
+  if (error != std::errc{}) return std::nullopt;
+  return value;
+}
+
 void parseMouse(std::string_view arg, KeyToken& t) {
   const auto comma = arg.find(',');
-  if (comma == std::string_view::npos) unknown(t.source);
-  t.kind = KeyToken::Kind::mouse;
-  t.dx = parseInt(arg.substr(0, comma), t.source);
-  t.dy = parseInt(arg.substr(comma + 1), t.source);
+  const auto dx = motionCount(arg.substr(0, comma == std::string_view::npos ? 0 : comma));
+  const auto dy = motionCount(comma == std::string_view::npos ? "" : arg.substr(comma + 1));
+  if (!dx || !dy) {
+    throw ScriptError(txt::quoted(t.source) + ": die Bewegung ist kein Paar DX,DY ganzer Zahlen");
+  }
   // A mouse reports 16-bit motion counts.
-  if (t.dx < -32768 || t.dx > 32767 || t.dy < -32768 || t.dy > 32767) unknown(t.source);
+  const auto fits = [](long long count) { return count >= -32768 && count <= 32767; };
+  if (!fits(*dx) || !fits(*dy)) {
+    throw ScriptError(txt::quoted(t.source) +
+                      ": weiter, als eine Maus auf einmal meldet (-32768 bis 32767 Mickeys)");
+  }
+  t.kind = KeyToken::Kind::mouse;
+  t.dx = static_cast<int>(*dx);
+  t.dy = static_cast<int>(*dy);
 }
 
 void parseClick(std::string_view arg, KeyToken& t) {
