@@ -11,15 +11,15 @@ FUZZ_SECONDS ?= 30
 # Building and running farbcode; dpkg-dev gives Debian's build flags (and packages it).
 RUN_PACKAGES := cmake g++ make pkg-config zlib1g-dev libpng-dev libcli11-dev console-data \
                 libsdl2-dev libx11-dev libncurses-dev ncurses-term libchafa-dev dpkg-dev
+# clang and its sanitizer runtime: the sanitizer build and the fuzz targets.
+CLANG_PACKAGES := clang libclang-rt-14-dev
 # The test suite, besides: googletest, the window and terminal runs, JSON read back,
-# the checks of the install and the package, and clang with its sanitizer runtime for
-# the sanitizer build.
+# the checks of the install and the package, and clang for the sanitizer build.
 TEST_PACKAGES := googletest libgtest-dev libgmock-dev xvfb xauth tmux xdotool nlohmann-json3-dev \
                  libsixel-bin \
-                 lintian desktop-file-utils appstream man-db \
-                 clang libclang-rt-14-dev
+                 lintian desktop-file-utils appstream man-db $(CLANG_PACKAGES)
 BENCH_PACKAGES := libbenchmark-dev libopencv-imgproc-dev libgtest-dev
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_PACKAGES := $(CLANG_PACKAGES)
 STRESS_PACKAGES := stress-ng util-linux
 # The web page: Debian's emscripten (its clang, lld and binaryen), node-acorn for its
 # optimizer, python3 to serve the page; cmake and the console font as for the program.
@@ -75,7 +75,7 @@ build: test-deps
 # then each fuzz target for a fixed number of runs over its seed corpus, then the web
 # page in a browser.
 test: test-deps
-	@scripts/deps.sh $(FUZZ_PACKAGES) $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+	@scripts/deps.sh $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
 	cmake --workflow --preset test-normal
 	cmake --workflow --preset test-sanitize
 	cmake --workflow --preset test-fuzz

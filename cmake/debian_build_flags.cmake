@@ -17,6 +17,8 @@ if(FARBCODE_DEBIAN_BUILD_FLAGS)
                     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
                     COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(debian_${kind} UNIX_COMMAND "${flags}")
+    # The build type chooses optimisation and debug information, not the distribution.
+    list(FILTER debian_${kind} EXCLUDE REGEX "^-(O.*|g)$")
   endforeach()
   add_compile_options(${debian_CPPFLAGS} ${debian_CXXFLAGS})
   add_link_options(${debian_LDFLAGS})

@@ -20,6 +20,7 @@ fi
 lock_timeout=${APT_LOCK_TIMEOUT:-600}
 apt=(apt-get -o "DPkg::Lock::Timeout=$lock_timeout")
 export DEBIAN_FRONTEND=noninteractive
+export LC_ALL=C  # apt-get's messages are read below
 
 # apt-get update does not wait for the lock of the package lists: while another
 # update holds it, try again every few seconds until the deadline.

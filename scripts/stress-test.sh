@@ -32,9 +32,12 @@ trap 'exit 143' TERM
 logs=build-stress/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$logs"
 
-"${pin[@]}" stress-ng --cpu "$load" --hdd "$disk" --iomix "$disk" --temp-path "$logs" --quiet &
+# Each disk worker writes at most DISK_BYTES (default 64M), so the load never fills the disk.
+disk_bytes=${DISK_BYTES:-64M}
+"${pin[@]}" stress-ng --cpu "$load" --hdd "$disk" --hdd-bytes "$disk_bytes" --iomix "$disk" \
+  --iomix-bytes "$disk_bytes" --temp-path "$logs" --quiet &
 stress_pid=$!
-echo "stress-ng --cpu $load --hdd $disk --iomix $disk running;" \
+echo "stress-ng --cpu $load --hdd $disk --iomix $disk ($disk_bytes each) running;" \
   "make test $runs times with JOBS=$JOBS ${pin[*]}"
 times=()
 for run in $(seq 1 "$runs"); do

@@ -196,8 +196,8 @@ bool captureAtEnd(const pc::Machine& machine, const Options& options, const std:
 
 int main(int argc, char** argv) {
   frontend::holdClosedStandardStreams();
-  // A write past the file size limit (ulimit -f) fails with EFBIG, reported like any
-  // failed write, instead of ending farbcode; a frontend gets the signal as it was.
+  // A write past the file size limit (ulimit -f), to standard error too, fails with
+  // EFBIG instead of ending farbcode; a frontend gets the signal as it was.
   const auto inheritedOversizeAction = std::signal(SIGXFSZ, SIG_IGN);
   if (const std::optional<int> status = subcommandStatus(argc, argv)) return *status;
   CLI::App cli{"farbcode - colour codes of resistors and capacitors"};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "codes/code_fault.h"
 
@@ -151,7 +152,7 @@ const Choice& chosen(const Screen& screen, std::size_t ring, Colour colour) {
                    .kind = screen.kind,
                    .ring = r.letter,
                    .colour = colour,
-                   .offered = offered});
+                   .offered = std::move(offered)});
 }
 
 // The value lines of the screens: from 1000 (or 1000000, where the screen has a third

@@ -15,7 +15,6 @@
 
 #include "pc/directory_source.h"
 #include "pc/dos_listing.h"
-#include "pc/host_directory.h"
 #include "pc/interface/dos_interface.h"
 #include "pc/interface/registers.h"
 #include "pc/memory.h"

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "codes/code_fault.h"
-
 namespace app {
 namespace {
 

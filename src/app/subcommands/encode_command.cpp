@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/subcommands/joined.h"
-#include "codes/code_fault.h"
 #include "codes/value_text.h"
 
 namespace app {

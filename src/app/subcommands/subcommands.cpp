@@ -67,11 +67,7 @@ int runSubcommand(const std::string& name, const std::vector<std::string>& args,
     if (!json) return kExitUsage;
     answer = refusal->json + "\n";
   }
-  out << answer << std::flush;
-  if (!out) {
-    err << "farbcode " << name << ": die Ausgabe ließ sich nicht schreiben\n";
-    return kExitCaptureFailed;
-  }
+  out << answer;
   return refusal ? kExitUsage : 0;
 }
 

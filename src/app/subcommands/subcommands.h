@@ -17,7 +17,7 @@ bool isSubcommand(const std::string& name);
 // Runs the subcommand `name` on `args` (the arguments after its name) and returns its
 // exit status: its whole answer on `out`, as JSON with --json, else in words. Bad
 // input gets its message on `err` and status 2, and nothing on `out` but, with
-// --json, the fault as JSON. An answer `out` did not take is status 4.
+// --json, the fault as JSON. The caller writes the answer and reports a failed write.
 int runSubcommand(const std::string& name, const std::vector<std::string>& args,
                   const SwatchProbe& swatches, std::ostream& out, std::ostream& err);
 

@@ -13,7 +13,6 @@
 #include "app/exit_status/exit_status.h"
 #include "app/program_run/program_run.h"
 #include "app/subcommands/form_line.h"
-#include "app/subcommands/subcommands.h"
 #include "core/KORVAN.h"
 #include "display/bound_machine.h"
 #include "display/display.h"

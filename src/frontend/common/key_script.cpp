@@ -1,7 +1,6 @@
 #include "frontend/common/key_script.h"
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -159,32 +158,25 @@ void parseWait(std::string_view arg, KeyToken& t) {
   t.milliseconds = static_cast<std::int64_t>(std::llround(*seconds * 1000));
 }
 
-// One count of a mouse motion: a whole number, or nothing when it is none.
-std::optional<long long> motionCount(std::string_view text) {
-  long long value = 0;
+// One count of a mouse motion: a mouse reports 16-bit counts.
+std::int16_t motionCount(std::string_view text, std::string_view token) {
+  std::int16_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || end != text.data() + text.size()) return std::nullopt;
-  if (error == std::errc::result_out_of_range) return text.front() == '-' ? LLONG_MIN : LLONG_MAX;
-  if (error != std::errc{}) return std::nullopt;
+  if (text.empty() || end != text.data() + text.size() || error == std::errc::invalid_argument) {
+    throw ScriptError(txt::quoted(token) + ": die Bewegung ist kein Paar DX,DY ganzer Zahlen");
+  }
+  if (error == std::errc::result_out_of_range) {
+    throw ScriptError(txt::quoted(token) +
+                      ": weiter, als eine Maus auf einmal meldet (-32768 bis 32767 Mickeys)");
+  }
   return value;
 }
 
 void parseMouse(std::string_view arg, KeyToken& t) {
   const auto comma = arg.find(',');
-  const auto dx = motionCount(arg.substr(0, comma == std::string_view::npos ? 0 : comma));
-  const auto dy = motionCount(comma == std::string_view::npos ? "" : arg.substr(comma + 1));
-  if (!dx || !dy) {
-    throw ScriptError(txt::quoted(t.source) + ": die Bewegung ist kein Paar DX,DY ganzer Zahlen");
-  }
-  // A mouse reports 16-bit motion counts.
-  const auto fits = [](long long count) { return count >= -32768 && count <= 32767; };
-  if (!fits(*dx) || !fits(*dy)) {
-    throw ScriptError(txt::quoted(t.source) +
-                      ": weiter, als eine Maus auf einmal meldet (-32768 bis 32767 Mickeys)");
-  }
+  t.dx = motionCount(arg.substr(0, comma == std::string_view::npos ? 0 : comma), t.source);
+  t.dy = motionCount(comma == std::string_view::npos ? "" : arg.substr(comma + 1), t.source);
   t.kind = KeyToken::Kind::mouse;
-  t.dx = static_cast<int>(*dx);
-  t.dy = static_cast<int>(*dy);
 }
 
 void parseClick(std::string_view arg, KeyToken& t) {

@@ -61,8 +61,9 @@ std::string kindOf(mode_t mode, const std::string& path) {
   if (S_ISDIR(mode)) return "ein Verzeichnis";
   if (S_ISFIFO(mode)) {
     char* real = realpath(path.c_str(), nullptr);
+    const bool named = real != nullptr;
     std::free(real);
-    return real != nullptr ? "eine benannte Pipe" : "eine Pipe";
+    return named ? "eine benannte Pipe" : "eine Pipe";
   }
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "ein Gerät";
   if (S_ISSOCK(mode)) return "ein Socket";

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "frontend/common/descriptor.h"
@@ -58,8 +59,10 @@ std::string readAuthorityFile(const std::string& path) {
   if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return "";
   std::string contents;
   char buffer[4096];
-  ssize_t got = 0;
-  while (contents.size() < kMostRead && (got = read(file.get(), buffer, sizeof buffer)) > 0) {
+  while (contents.size() < kMostRead) {
+    const ssize_t got = read(file.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
     contents.append(buffer, static_cast<std::size_t>(got));
   }
   return contents;

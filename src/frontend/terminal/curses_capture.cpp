@@ -21,7 +21,9 @@ CursesCapture::~CursesCapture() {
 }
 
 std::string CursesCapture::take() {
-  // Curses writes with write(2) on the descriptor; the stream's own buffer stays empty.
+  // Curses writes with write(2) on the descriptor; whatever went through the stream's
+  // own buffer is flushed first, so that no byte comes later out of order.
+  fflush(file_);
   const int fd = fileno(file_);
   const off_t end = lseek(fd, 0, SEEK_CUR);
   if (end <= taken_) return {};
