@@ -1,12 +1,11 @@
 #include "frontend/terminal/picture_stream.h"
 
-#include <chafa.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "frontend/common/picture_scale.h"
 #include "frontend/terminal/kitty_sequence.h"
+#include "frontend/terminal/sixel_sequence.h"
 
 namespace frontend::terminal {
 namespace {
@@ -17,8 +16,7 @@ constexpr int kMaxPiecesOnTop = 64;
 
 // The picture goes in bands of this many rows of cells, each band only as wide as
 // what changed in it. Six rows are whole bands of six sixel pixel rows at any cell
-// height, and few enough pixels that libchafa's sixel palette, taken from a sample
-// of them, still meets a one-pixel outline.
+// height.
 constexpr int kBandRows = 6;
 
 constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
@@ -26,26 +24,6 @@ constexpr const char* kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
 // row (private mode 8452); the mode is set back to its default after each picture.
 constexpr const char* kSixelCursorBeside = "\x1b[?8452h";
 constexpr const char* kSixelCursorBelow = "\x1b[?8452l";
-constexpr const char* kSixelEnd = "\x1b\\";
-
-void setSequence(ChafaTermInfo* info, ChafaTermSeq seq, const std::string& text) {
-  chafa_term_info_set_seq(info, seq, text.c_str(), nullptr);
-}
-
-// Sixel by libchafa; kitty sequences are written here (kitty_sequence.h), compressed.
-ChafaTermInfo* sixelTermInfo() {
-  ChafaTermInfo* info = chafa_term_info_new();
-  setSequence(info, CHAFA_TERM_SEQ_BEGIN_SIXELS, "\x1bP%1;%2;%3q");
-  setSequence(info, CHAFA_TERM_SEQ_END_SIXELS, kSixelEnd);
-  return info;
-}
-
-// libchafa ends the last sixel row with a graphics newline, which moves below the
-// picture: under a band at the foot of the screen, xterm scrolls the whole screen up.
-void dropClosingNewline(std::string& sixels) {
-  const std::string closing = std::string("-") + kSixelEnd;
-  if (sixels.ends_with(closing)) sixels.erase(sixels.size() - closing.size(), 1);
-}
 
 bool sameCell(const pc::RgbaImage& a, const pc::RgbaImage& b, int column, int row, CellSize cell) {
   for (int y = row * cell.height; y < (row + 1) * cell.height; ++y) {
@@ -60,11 +38,7 @@ bool sameCell(const pc::RgbaImage& a, const pc::RgbaImage& b, int column, int ro
 }  // namespace
 
 PictureStream::PictureStream(PictureProtocol protocol, PictureText text)
-    : protocol_(protocol), text_(text), info_(sixelTermInfo()) {}
-
-PictureStream::~PictureStream() {
-  chafa_term_info_unref(info_);
-}
+    : protocol_(protocol), text_(text) {}
 
 void PictureStream::forget() {
   shown_ = {};
@@ -143,21 +117,7 @@ std::string PictureStream::encode(const pc::RgbaImage& picture, CellRect rect, C
   if (protocol_ == PictureProtocol::kitty) {
     return kittySequence(part, width, height, {nextImage_++, rect.columns, rect.rows});
   }
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, rect.columns, rect.rows);
-  chafa_canvas_config_set_cell_geometry(config, cell.width, cell.height);
-  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_work_factor(config, 1.0f);
-  ChafaCanvas* canvas = chafa_canvas_new(config);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, part.data(), width, height,
-                               width * 4);
-  GString* printed = chafa_canvas_print(canvas, info_);
-  std::string bytes(printed->str, printed->len);
-  g_string_free(printed, TRUE);
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
-  dropClosingNewline(bytes);
+  const std::string bytes = sixelSequence(part, width, height);
   return kSixelCursorBeside + bytes + kSixelCursorBelow;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The picture of a graphics screen as sixel or kitty graphics, drawn by libchafa: the
-// screen scaled to the picture's size at the top left of the cells it covers, cells
-// holding written text left transparent so that the characters curses writes there
-// show (or, where the terminal cannot show text over a picture, with the text as
-// drawn). Only the cells
-// that changed since the last picture are sent again, in bands of rows.
+// The picture of a graphics screen as sixel or kitty graphics: the screen scaled to
+// the picture's size at the top left of the cells it covers, cells holding written
+// text left transparent so that the characters curses writes there show (or, where
+// the terminal cannot show text over a picture, with the text as drawn). Only the
+// cells that changed since the last picture are sent again, in bands of rows.
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 #include "frontend/terminal/picture_text.h"
 #include "frontend/terminal/terminal_size.h"
 #include "pc/scanout.h"
-
-struct ChafaTermInfo;
 
 namespace frontend::terminal {
 
@@ -38,7 +35,6 @@ struct PicturePiece {
 class PictureStream {
  public:
   PictureStream(PictureProtocol protocol, PictureText text);
-  ~PictureStream();
   PictureStream(const PictureStream&) = delete;
   PictureStream& operator=(const PictureStream&) = delete;
 
@@ -68,7 +64,6 @@ class PictureStream {
 
   PictureProtocol protocol_;
   PictureText text_;
-  ::ChafaTermInfo* info_ = nullptr;
   pc::RgbaImage shown_;  // the picture the terminal holds; empty: none
   int piecesOnTop_ = 0;  // kitty images sent since the last whole picture
   int nextImage_ = 1;

@@ -157,6 +157,14 @@ pc::RgbaImage scannedOut(const pc::Machine& machine) {
   return image;
 }
 
+// Where the picture carries the text, the cells under it hold none: a character there
+// would show wherever the picture does not change with it (the picture's text is
+// scaled with the picture, the characters stand at the cells their phrase starts at).
+CellGrid withoutCharacters(CellGrid grid) {
+  for (TerminalCell& cell : grid.cells) cell.character = U' ';
+  return grid;
+}
+
 }  // namespace
 
 void TerminalFrontend::presentGraphics(const pc::Machine& machine, const TerminalSize& size) {
@@ -168,14 +176,15 @@ void TerminalFrontend::presentGraphics(const pc::Machine& machine, const Termina
   CellGrid grid = placedCells(cells, layout);
   const PictureSource picture = pictureSourceOf(machine, cells);
   if (symbols_) symbols_->paint(picture, layout, grid);
-  const TerminalScreen::Shown shown = screen_.show(grid, CursorView{});
+  const bool textInPicture = pictures_ && pictures_->textInPicture();
+  const TerminalScreen::Shown shown =
+      screen_.show(textInPicture ? withoutCharacters(grid) : grid, CursorView{});
   if (!pictures_) return;
   if (shown != TerminalScreen::Shown::changedCells) dropPicture();
   if (shown == TerminalScreen::Shown::notice) return;
   const PictureGeometry geometry{layout.cell, layout.pictureWidth, layout.pictureHeight};
   screen_.showPictures(
-      pictures_->update(pictures_->textInPicture() ? scannedOut(machine) : rgbaOf(picture), grid,
-                        geometry),
+      pictures_->update(textInPicture ? scannedOut(machine) : rgbaOf(picture), grid, geometry),
       layout.cell);
   pictureShown_ = true;
 }

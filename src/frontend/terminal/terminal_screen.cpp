@@ -55,7 +55,8 @@ ProgramModes programModesFrom(termios modes) {
 }
 
 // Curses writes into memory and cannot ask the terminal for its size: it is told the
-// size read from the terminal.
+// size read from the terminal, and the scroll region it set for its own guess is
+// widened to that size.
 ::screen* newScreen(const std::string& type, FILE* output,
                     const std::optional<TerminalSize>& size) {
   ::screen* screen = newterm(type.c_str(), output, stdin);
@@ -188,9 +189,27 @@ void TerminalScreen::resized() {
     size_ = *size;
     resizeterm(size->rows, size->columns);
   }
+  scrollRegionToSet_ = true;
   clearok(curscr, TRUE);
   shown_ = {};
   shownCursor_.reset();
+}
+
+// Curses sets the scroll region when it starts, for the size it believed then; a
+// region shorter than the terminal scrolls its rows up under a picture that reaches
+// the region's last row. After curses' refresh it is set to every row, and the
+// cursor put back where curses believes it is (setting the region moves it).
+void TerminalScreen::widenScrollRegion() {
+  if (!scrollRegionToSet_) return;
+  scrollRegionToSet_ = false;
+  const char* region = tigetstr("csr");
+  if (region == nullptr || region == reinterpret_cast<char*>(-1)) return;
+  int row = 0, column = 0;
+  getyx(curscr, row, column);
+  // One after the other: tiparm gives its answer in a buffer of its own.
+  std::string bytes = tiparm(region, 0, LINES - 1);
+  bytes += tiparm(tigetstr("cup"), row, column);
+  writeRaw(bytes);
 }
 
 void TerminalScreen::drawCell(int column, int row, const TerminalCell& cell) {
@@ -313,6 +332,7 @@ TerminalScreen::Shown TerminalScreen::show(const CellGrid& grid, const CursorVie
   shown_ = grid;
   setCursor(cursor);
   wrefresh(stdscr);
+  widenScrollRegion();
   return everything ? Shown::everything : Shown::changedCells;
 }
 

@@ -84,6 +84,7 @@ class TerminalScreen {
   void drawCell(int column, int row, const TerminalCell& cell);
   void writeRaw(const std::string& bytes);
   void setCursor(const CursorView& cursor);
+  void widenScrollRegion();
   std::string resetSequence() const;
   void setEmergencyReset() const;
 
@@ -101,6 +102,7 @@ class TerminalScreen {
   std::optional<char> suspendKey_;
   std::string pictureClear_;
   bool restored_ = false;
+  bool scrollRegionToSet_ = true;  // see widenScrollRegion()
 };
 
 }  // namespace frontend::terminal
