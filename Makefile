@@ -97,7 +97,7 @@ test: test-deps
 	cmake --workflow --preset test-web
 
 # farbcode in xterm, mlterm, kitty and foot under Xvfb, compared with its headless
-# screenshots: one terminal at a time, minutes each.
+# screenshots, one terminal at a time (part of `make test` as well).
 real-terminal-test: test-deps
 	cmake --preset default
 	cmake --build build

@@ -105,6 +105,8 @@ const TerminalCase kTerminals[] = {
 
 const TerminalSize kSizes[] = {{80, 24}, {80, 30}, {100, 40}};
 
+constexpr int kMostFailedStops = 3;
+
 using TerminalAndSize = std::tuple<TerminalCase, TerminalSize>;
 
 std::string nameOf(const TerminalAndSize& param) {
@@ -140,6 +142,9 @@ TEST_P(RealTerminalScreens, EveryScreenAsTheHeadlessOne) {
       writePng(expected.picture, base + "-headless.png");
       ADD_FAILURE() << stop.name << ": " << differences << "\n  (screenshots: " << base
                     << "-terminal.png, " << base << "-headless.png)";
+      // Each failure waited out its deadline; a terminal that fails this often is
+      // told apart already, the rest of the walk would only take long.
+      ASSERT_LT(number, kMostFailedStops) << "the walk stops here";
     }
   }
 }

@@ -513,6 +513,26 @@ TEST(TerminalPictures, TheTerminalsSizeGivesThePicturesSize) {
   }
 }
 
+// The rows a picture may reach scroll nothing: before the first picture, and again
+// after a resize, the scroll region covers every row of the terminal (curses set it
+// for 24 rows first, and a band down to row 24 took those rows up a line).
+TEST(TerminalPictures, TheScrollRegionCoversEveryRow) {
+  const auto lastRegionBeforePicture = [](const std::string& output) {
+    const std::size_t picture = output.find("\x1bP");
+    std::string last;
+    for (std::size_t at = output.find("\x1b["); at < picture; at = output.find("\x1b[", at + 1)) {
+      const std::size_t end = output.find_first_not_of("0123456789;", at + 2);
+      if (end < picture && output[end] == 'r') last = output.substr(at + 2, end - at - 2);
+    }
+    return last;
+  };
+  PtyOptions options{{"--terminal-graphics", "sixel"}, 800, 510};
+  PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
+  EXPECT_EQ(lastRegionBeforePicture(run.outputUntilQuiet()), "1;30");
+  run.resize(100, 40, 1000, 680);
+  EXPECT_EQ(lastRegionBeforePicture(run.outputUntilQuiet()), "1;40") << "after the resize";
+}
+
 // A resized terminal loses its pictures: kitty's are deleted, and the whole picture
 // comes again, centred in the larger terminal; so on the way out.
 TEST(TerminalPictures, ResizeAndExitClearThePictures) {
