@@ -533,6 +533,43 @@ TEST(TerminalPictures, TheScrollRegionCoversEveryRow) {
   EXPECT_EQ(lastRegionBeforePicture(run.outputUntilQuiet()), "1;40") << "after the resize";
 }
 
+// What a terminal shows as characters of the output: escape sequences and sixel
+// pictures taken out, the characters left (control bytes too).
+std::string charactersIn(const std::string& output) {
+  std::string characters;
+  for (std::size_t at = 0; at < output.size();) {
+    if (output.compare(at, 2, "\x1bP") == 0) {
+      const std::size_t end = output.find("\x1b\\", at);
+      at = end == std::string::npos ? output.size() : end + 2;
+    } else if (output.compare(at, 2, "\x1b[") == 0) {
+      at = output.find_first_not_of("0123456789;?", at + 2);
+      at = at == std::string::npos ? output.size() : at + 1;
+    } else if (output[at] == '\x1b') {
+      at += output.compare(at, 2, "\x1b(") == 0 ? 3 : 2;
+    } else {
+      characters += output[at++];
+    }
+  }
+  return characters;
+}
+
+// Where the terminal cannot show text over a picture, the picture carries the text and
+// no character is written once it shows: a character would stand where the picture's
+// text no longer is, and a cell written anew erases the picture under it.
+TEST(TerminalPictures, WithTheTextInThePictureNoCharacterIsWritten) {
+  PtyRun run(FARBCODE_BINARY, "mlterm-256color", {{"--terminal-graphics", "sixel"}, 800, 600});
+  run.outputUntilQuiet();
+  const std::string toRings = run.outputAfterTyping(kToResistorKeys);
+  ASSERT_NE(toRings.find("\x1bP"), std::string::npos) << "no picture of the ring screen";
+  // Ring B to yellow, C to violet, D to red: 4.70 kOhm.
+  const std::string up = "\x1b[A";
+  const std::string ringSteps = run.outputAfterTyping(up + up + up + up + " " + up + up + up + up +
+                                                      up + up + up + " " + up + up);
+  ASSERT_NE(ringSteps.find("\x1bP"), std::string::npos) << "no picture of the ring steps";
+  EXPECT_EQ(charactersIn(ringSteps).find_first_not_of("\r\n"), std::string::npos)
+      << "characters written: " << charactersIn(ringSteps);
+}
+
 // A resized terminal loses its pictures: kitty's are deleted, and the whole picture
 // comes again, centred in the larger terminal; so on the way out.
 TEST(TerminalPictures, ResizeAndExitClearThePictures) {

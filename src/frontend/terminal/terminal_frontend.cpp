@@ -157,11 +157,12 @@ pc::RgbaImage scannedOut(const pc::Machine& machine) {
   return image;
 }
 
-// Where the picture carries the text, the cells under it hold none: a character there
-// would show wherever the picture does not change with it (the picture's text is
-// scaled with the picture, the characters stand at the cells their phrase starts at).
+// Where the picture carries the text, the cells under it are black blanks that never
+// change: a character there would show wherever the picture does not change with it
+// (the picture's text is scaled with the picture, the characters stand where their
+// phrase starts), and a cell written anew erases the picture under it (mlterm).
 CellGrid withoutCharacters(CellGrid grid) {
-  for (TerminalCell& cell : grid.cells) cell.character = U' ';
+  for (TerminalCell& cell : grid.cells) cell = TerminalCell{};
   return grid;
 }
 
