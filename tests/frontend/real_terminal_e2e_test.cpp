@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -12,6 +13,14 @@
 #include "program_keys.h"
 #include "real_terminal.h"
 #include "screen_match.h"
+
+namespace frontend_test {
+
+void PrintTo(const TerminalSize& size, std::ostream* out) {
+  *out << size.columns << "x" << size.rows;
+}
+
+}  // namespace frontend_test
 
 namespace {
 
@@ -106,6 +115,11 @@ const TerminalCase kTerminals[] = {
 const TerminalSize kSizes[] = {{80, 24}, {80, 30}, {100, 40}};
 
 constexpr int kMostFailedStops = 3;
+
+// Readable test names in ctest's list, rather than the parameters' bytes.
+void PrintTo(const TerminalCase& terminalCase, std::ostream* out) {
+  *out << nameOf(terminalCase.program) << " with " << terminalCase.graphics;
+}
 
 using TerminalAndSize = std::tuple<TerminalCase, TerminalSize>;
 
