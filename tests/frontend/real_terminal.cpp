@@ -21,6 +21,7 @@ constexpr const char* kTitle = "farbcode under test";
 // Foot's cells are measured in a compositor of this size first, then the compositor
 // is started again to fit them (its kiosk shell makes the terminal fill the output).
 constexpr int kProbeWidth = 800, kProbeHeight = 600;
+constexpr int kPointerMargin = 4;
 
 std::string sizeText(TerminalSize size, const char* separator = "x") {
   return std::to_string(size.columns) + separator + std::to_string(size.rows);
@@ -137,7 +138,10 @@ RealTerminal::RealTerminal(TerminalProgram program, TerminalSize size,
     measureFootCells(environment);
     compositor_->stop(std::chrono::seconds(10));
     compositor_.reset();
-    startCompositor(size.columns * cellWidth_, size.rows * cellHeight_);
+    // Less than a cell more than the cells each way: a margin beside them for weston's
+    // own pointer, which it keeps drawing where the pointer was last.
+    startCompositor(size.columns * cellWidth_ + kPointerMargin,
+                    size.rows * cellHeight_ + kPointerMargin);
   }
   // farbcode starts once the terminal has its size: foot is first 80x24 and then
   // fills the output, and a program started in between may be laid out for the
@@ -156,10 +160,15 @@ RealTerminal::RealTerminal(TerminalProgram program, TerminalSize size,
                                                                     : kTitle);
   if (window_ == 0) throw std::runtime_error(std::string(nameOf(program)) + " shows no window");
   if (program != TerminalProgram::foot) findCellSize(display_.windowPicture(window_));
-  // The pointer out of the way: in and out of the window, so that weston, which
-  // draws its own, knows it has left.
-  xdotool({"mousemove", "--window", std::to_string(window_), "1", "1"});
-  xdotool({"mousemove", "1590", "1190"});
+  // The pointer out of the way: outside the window, or (weston draws its own) in the
+  // margin beside the cells.
+  if (program == TerminalProgram::foot) {
+    xdotool({"mousemove", "--window", std::to_string(window_),
+             std::to_string(size.columns * cellWidth_ + kPointerMargin - 1),
+             std::to_string(size.rows * cellHeight_ + kPointerMargin - 1)});
+  } else {
+    xdotool({"mousemove", "1590", "1190"});
+  }
   xdotool({"windowfocus", "--sync", std::to_string(window_)});
 }
 

@@ -37,8 +37,9 @@ struct TerminalView {
 };
 
 // A mean colour may be this far from the expected one in each channel: sixel's
-// palette and the scaling to the cells move it a little.
-inline constexpr int kMeanTolerance = 40;
+// percentages and the scaling to the cells move it a little; a colour shown as its
+// neighbour, or a stroke missing from a character in the picture, moves it more.
+inline constexpr int kMeanTolerance = 16;
 // A text cell shows ink: this many of its pixels differ from the colour behind the
 // text by more than kInkDifference (summed over the channels).
 inline constexpr int kInkPixels = 3;
