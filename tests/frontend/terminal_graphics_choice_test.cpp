@@ -18,6 +18,7 @@ TEST(TerminalQuery, AnswersAreReadOutAndTypedKeysKept) {
     bool answered, sixel, kitty;
     int cellWidth, cellHeight;
     std::string other;
+    PixelArea largestSixel = {};
   };
   const Case cases[] = {
       {"nothing came", "", false, false, false, 0, 0, ""},
@@ -29,6 +30,17 @@ TEST(TerminalQuery, AnswersAreReadOutAndTypedKeysKept) {
       {"kitty refusing", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62c", true, false, false, 0, 0, ""},
       {"keys typed around the answer", "x\x1b[?62;4c\x1b[A", true, true, false, 0, 0, "x\x1b[A"},
       {"an answer cut short stays bytes", "\x1b[?62;4", false, false, false, 0, 0, "\x1b[?62;4"},
+      {"the largest sixel picture",
+       "\x1b[?2;0;1600;1200S\x1b[?62;4c",
+       true,
+       true,
+       false,
+       0,
+       0,
+       "",
+       {1600, 1200}},
+      {"no largest sixel picture (status 3)", "\x1b[?2;3;0S\x1b[?62;4c", true, true, false, 0, 0,
+       ""},
   };
   for (const Case& c : cases) {
     const QueryAnswer answer = parseQueryAnswer(c.bytes);
@@ -38,6 +50,7 @@ TEST(TerminalQuery, AnswersAreReadOutAndTypedKeysKept) {
     EXPECT_EQ(answer.cellWidth, c.cellWidth) << c.name;
     EXPECT_EQ(answer.cellHeight, c.cellHeight) << c.name;
     EXPECT_EQ(answer.otherBytes, c.other) << c.name;
+    EXPECT_EQ(answer.largestSixel, c.largestSixel) << c.name;
     EXPECT_EQ(queryAnswerComplete(c.bytes), c.answered) << c.name;
   }
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "pane_cells.h"
 #include "process_watch.h"
@@ -490,26 +491,77 @@ TEST(TerminalPictures, ARingStepSendsOnlyTheChangedCells) {
 
 // The picture grows with the terminal by whole numbers while it keeps 4:3, and fills
 // all the rows of a terminal below 30 rows; a resize brings it at the new size.
+// The largest sixel picture of the pieces sent: its width and height, from the
+// screen's corner where a piece is sent from there.
+std::pair<int, int> largestSixel(const std::string& output) {
+  std::pair<int, int> largest{0, 0};
+  for (const SentPiece& piece : piecesIn(output, "\x1bP")) {
+    int width = 0, height = 0;
+    const std::size_t raster = piece.sequence.find('"');
+    if (raster != std::string::npos &&
+        std::sscanf(piece.sequence.c_str() + raster, "\"1;1;%d;%d", &width, &height) == 2) {
+      largest = {std::max(largest.first, width), std::max(largest.second, height)};
+    }
+  }
+  return largest;
+}
+
 TEST(TerminalPictures, TheTerminalsSizeGivesThePicturesSize) {
   struct Case {
+    const char* protocol;
     int columns, rows;
-    long pixels;  // the title screen's picture, cells of 8x16 pixels
+    const char* largestSixel;  // the terminal's answer about it; "" none
+    long pixels;               // the title screen's picture, cells of 8x16 pixels
   };
-  const Case cases[] = {{80, 24, 640L * 384}, {100, 40, 640L * 480}, {200, 60, 1280L * 960}};
+  // A sixel picture stays within what the terminal draws: 1000x1000 where it does not
+  // tell (xterm), so that 200x60 gets the largest whole-number picture within that.
+  const Case cases[] = {
+      {"sixel", 80, 24, "", 640L * 384},  {"sixel", 100, 40, "", 640L * 480},
+      {"sixel", 200, 60, "", 640L * 480}, {"sixel", 200, 60, "\x1b[?2;0;2000;2000S", 1280L * 960},
+      {"kitty", 80, 24, "", 640L * 384},  {"kitty", 100, 40, "", 640L * 480},
+      {"kitty", 200, 60, "", 1280L * 960}};
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.protocol) + " " + std::to_string(c.columns) + "x" +
+                             std::to_string(c.rows) + (*c.largestSixel ? ", told the largest" : "");
+    PtyOptions options{{"--terminal-graphics", c.protocol}, c.columns * 8, c.rows * 16};
+    options.columns = c.columns;
+    options.rows = c.rows;
+    options.deviceAttributes = c.largestSixel + options.deviceAttributes;
+    PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
+    const std::string output = run.outputUntilQuiet();
+    EXPECT_EQ(picturePixels(output), c.pixels) << name;
+    const auto [width, height] = largestSixel(output);
+    EXPECT_TRUE((width <= 1000 && height <= 1000) || *c.largestSixel)
+        << name << ": " << width << "x" << height;
+  }
   for (const char* protocol : {"sixel", "kitty"}) {
-    for (const Case& c : cases) {
-      const std::string name =
-          std::string(protocol) + " " + std::to_string(c.columns) + "x" + std::to_string(c.rows);
-      PtyOptions options{{"--terminal-graphics", protocol}, c.columns * 8, c.rows * 16};
-      options.columns = c.columns;
-      options.rows = c.rows;
-      PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
-      EXPECT_EQ(picturePixels(run.outputUntilQuiet()), c.pixels) << name;
-    }
     PtyRun run(FARBCODE_BINARY, "xterm-256color", {{"--terminal-graphics", protocol}, 640, 480});
     ASSERT_EQ(picturePixels(run.outputUntilQuiet()), 640 * 480) << protocol;
     run.resize(200, 60, 1600, 960);
-    EXPECT_EQ(picturePixels(run.outputUntilQuiet()), 1280L * 960) << protocol << " resized";
+    EXPECT_EQ(picturePixels(run.outputUntilQuiet()),
+              std::string(protocol) == "sixel" ? 640L * 480 : 1280L * 960)
+        << protocol << " resized";
+  }
+}
+
+// A terminal wider or taller than its largest sixel picture gets none down to its
+// last row: such a band would go from the screen's corner, larger than that.
+TEST(TerminalPictures, NoSixelPictureIsLargerThanTheTerminalDraws) {
+  struct Case {
+    int columns, rows;
+  };
+  for (const Case& c : {Case{200, 40}, Case{130, 60}, Case{80, 24}, Case{100, 40}}) {
+    const std::string name = std::to_string(c.columns) + "x" + std::to_string(c.rows);
+    PtyOptions options{{"--terminal-graphics", "sixel"}, c.columns * 8, c.rows * 17};
+    options.columns = c.columns;
+    options.rows = c.rows;
+    PtyRun run(FARBCODE_BINARY, "xterm-256color", options);
+    std::string output = run.outputUntilQuiet();
+    output += run.outputAfterTyping(kToResistorKeys, "Farbe");
+    const auto [width, height] = largestSixel(output);
+    EXPECT_GT(width, 0) << name;
+    EXPECT_LE(width, 1000) << name;
+    EXPECT_LE(height, 1000) << name;
   }
 }
 

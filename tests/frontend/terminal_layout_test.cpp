@@ -49,6 +49,31 @@ TEST(TerminalLayout, GraphicsScreensTakeTheLargestAreaTheirTextAllows) {
   }
 }
 
+// A sixel terminal drawing pictures of at most 1000x1000 pixels: no more cells than
+// that holds, never fewer than the text grid, and the last row left free where a
+// picture from the screen's corner down to it would be larger.
+TEST(TerminalLayout, SixelPicturesStayWithinWhatTheTerminalDraws) {
+  struct Case {
+    const char* name;
+    TerminalSize size;
+    CellSize cell;
+    int columns, rows;
+  };
+  const Case cases[] = {
+      {"80x30 within it", {80, 30}, {8, 17}, 80, 30},
+      {"100x40 just within it", {100, 40}, {10, 19}, 100, 40},
+      {"200x60: what 1000x1000 holds", {200, 60}, {8, 17}, 125, 58},
+      {"200x40: too wide, so not down to the last row", {200, 40}, {8, 17}, 125, 39},
+      {"80x30 of large cells: never fewer than the text grid", {80, 30}, {16, 40}, 80, 30},
+      {"80x24 of large cells: every row", {80, 24}, {16, 48}, 80, 24},
+  };
+  for (const Case& c : cases) {
+    const TerminalSize limited = withinSixelLimit(c.size, kGraphics, c.cell, {1000, 1000});
+    EXPECT_EQ(limited.columns, c.columns) << c.name;
+    EXPECT_EQ(limited.rows, c.rows) << c.name;
+  }
+}
+
 // The rows the screens write text on: 1, 2, 3 and 10 to 28; at every size from 24 rows
 // on, each lands on a row of its own, in order, inside the area.
 TEST(TerminalLayout, TheScreensTextRowsStayApartAtEveryHeight) {

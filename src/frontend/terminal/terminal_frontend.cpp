@@ -28,6 +28,9 @@ constexpr std::chrono::milliseconds kDefaultEscapeDelay{100};
 // A terminal answers its queries at once; one that answers nothing delays the start
 // by no more than this.
 constexpr std::chrono::milliseconds kQueryTimeout{200};
+// The largest sixel picture where the terminal does not tell: xterm's, which draws no
+// larger one and answers no question about it.
+constexpr PixelArea kUntoldSixelLimit{1000, 1000};
 
 CursorView cursorOf(const pc::Machine& machine) {
   const pc::TextCursor& cursor = machine.vga.cursor;
@@ -82,6 +85,7 @@ void TerminalFrontend::chooseGraphicsOutput(GraphicsRequest request) {
       return;
     case GraphicsChoice::Output::sixel:
       pictures_.emplace(PictureProtocol::sixel, pictureTextFromEnvironment(environ));
+      sixelLimit_ = answer.largestSixel.width > 0 ? answer.largestSixel : kUntoldSixelLimit;
       break;
     case GraphicsChoice::Output::kitty:
       pictures_.emplace(PictureProtocol::kitty, PictureText::overPicture);
@@ -171,9 +175,10 @@ CellGrid withoutCharacters(CellGrid grid) {
 void TerminalFrontend::presentGraphics(const pc::Machine& machine, const TerminalSize& size) {
   const CellGrid cells = cellsOf(machine);
   const SourceScreen source{machine.vga.width(), machine.vga.height(), cells.columns, cells.rows};
+  const CellSize cell = screen_.cellSize(reportedCell_);
   const TerminalLayout layout =
-      graphicsLayout(size, source, screen_.cellSize(reportedCell_),
-                     pictures_ ? PictureFit::wholeScale : PictureFit::cells);
+      graphicsLayout(sixelLimit_ ? withinSixelLimit(size, source, cell, *sixelLimit_) : size,
+                     source, cell, pictures_ ? PictureFit::wholeScale : PictureFit::cells);
   CellGrid grid = placedCells(cells, layout);
   const PictureSource picture = pictureSourceOf(machine, cells);
   if (symbols_) symbols_->paint(picture, layout, grid);

@@ -65,6 +65,7 @@ class TerminalFrontend : public pc::Frontend {
   std::optional<SymbolPicture> symbols_;   // with block symbols
   std::optional<PictureStream> pictures_;  // with sixel or kitty graphics
   CellSize reportedCell_;                  // what the terminal answered, else 8x16
+  std::optional<PixelArea> sixelLimit_;    // the largest sixel picture the terminal draws
   bool pictureShown_ = false;
   std::chrono::milliseconds escapeDelay_;
   std::optional<std::uint64_t> shownGeneration_;

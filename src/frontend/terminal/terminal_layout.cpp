@@ -54,6 +54,20 @@ TerminalLayout textLayout(const TerminalSize& size, const SourceScreen& source, 
   return layout;
 }
 
+TerminalSize withinSixelLimit(const TerminalSize& size, const SourceScreen& source, CellSize cell,
+                              PixelArea largest) {
+  TerminalSize limited = size;
+  limited.columns = std::min(size.columns, std::max(source.columns, largest.width / cell.width));
+  limited.rows =
+      std::min(size.rows, std::max(std::min(size.rows, source.rows), largest.height / cell.height));
+  const bool cornerPictureTooLarge = static_cast<long>(size.columns) * cell.width > largest.width ||
+                                     static_cast<long>(size.rows) * cell.height > largest.height;
+  if (limited.rows == size.rows && limited.rows > source.rows && cornerPictureTooLarge) {
+    --limited.rows;
+  }
+  return limited;
+}
+
 TerminalLayout graphicsLayout(const TerminalSize& size, const SourceScreen& source, CellSize cell,
                               PictureFit fit) {
   if (size.rows < source.rows) return filled(source, cell, {source.columns, size.rows});

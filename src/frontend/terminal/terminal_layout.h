@@ -49,6 +49,13 @@ struct TerminalLayout {
 // ones while `lastRowInUse` (a window reaches down to it).
 TerminalLayout textLayout(const TerminalSize& size, const SourceScreen& source, bool lastRowInUse);
 
+// The terminal as far as a sixel picture reaches where the largest the terminal draws
+// is `largest`: no more cells than that holds (never fewer than the text grid), and
+// not down to the last row where a picture from the screen's corner down to there (as
+// a band on the last row is sent, so that it scrolls nothing) would be larger.
+TerminalSize withinSixelLimit(const TerminalSize& size, const SourceScreen& source, CellSize cell,
+                              PixelArea largest);
+
 // A graphics screen: the largest area of 4:3 on the cells' shape, at least as large as
 // the text grid; in fewer rows than the text grid, the columns of the grid and every
 // row there is.

@@ -11,10 +11,12 @@ namespace frontend::terminal {
 namespace {
 
 // A one-pixel image the terminal is asked about (a=q: only checked, never shown),
-// then the cell size (CSI 16 t), then the device attributes (CSI c).
+// then the cell size (CSI 16 t), the largest sixel picture (CSI ? 2 ; 1 S), then the
+// device attributes (CSI c).
 constexpr std::string_view kQuery =
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
     "\x1b[16t"
+    "\x1b[?2;1S"
     "\x1b[c";
 
 // Bounds what is read while waiting: an answer is a few dozen bytes.
@@ -63,6 +65,15 @@ std::size_t takeAnswer(std::string_view bytes, std::size_t at, QueryAnswer& answ
     const std::vector<int> attributes = numbersIn(parameters.substr(1));
     for (std::size_t i = 1; i < attributes.size(); ++i) {
       if (attributes[i] == 4) answer.sixel = true;
+    }
+    return length;
+  }
+  if (final == 'S' && parameters.starts_with('?')) {
+    // Item 2 (the sixel picture's size), status 0 (success), width, height.
+    const std::vector<int> numbers = numbersIn(parameters.substr(1));
+    if (numbers.size() < 2 || numbers[0] != 2) return 0;
+    if (numbers.size() == 4 && numbers[1] == 0 && numbers[2] > 0 && numbers[3] > 0) {
+      answer.largestSixel = {numbers[2], numbers[3]};
     }
     return length;
   }

@@ -1,11 +1,13 @@
 #pragma once
 // Asks the terminal what it can show: whether it takes kitty graphics (a graphics
-// query), the size of its character cells in pixels, and its primary device
-// attributes (sixel graphics among them). The attributes come last, so their answer
-// ends the wait; a terminal that answers nothing costs the short timeout.
+// query), the size of its character cells in pixels, the largest sixel picture it
+// draws, and its primary device attributes (sixel graphics among them). The attributes come last,
+// so their answer ends the wait; a terminal that answers nothing costs the short timeout.
 #include <chrono>
 #include <string>
 #include <string_view>
+
+#include "frontend/terminal/terminal_size.h"
 
 namespace frontend::terminal {
 
@@ -14,6 +16,7 @@ struct QueryAnswer {
   bool sixel = false;
   bool kitty = false;
   int cellWidth = 0, cellHeight = 0;  // pixels; 0: not reported
+  PixelArea largestSixel;             // 0 x 0: not reported
   std::string otherBytes;             // what else arrived meanwhile: typed keys
 };
 

@@ -10,6 +10,12 @@ struct CellSize {
   bool operator==(const CellSize&) const = default;
 };
 
+// An area in pixels.
+struct PixelArea {
+  int width = 0, height = 0;
+  bool operator==(const PixelArea&) const = default;
+};
+
 struct TerminalSize {
   int columns = 0, rows = 0;
   int pixelWidth = 0, pixelHeight = 0;  // 0: not reported
