@@ -3,23 +3,15 @@
 // and not one control byte of them reaches the terminal.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "../host_fixture.h"
 #include "process_watch.h"
+#include "support/file_text.h"
 #include "tmux_session.h"
 
 namespace {
 
 using namespace frontend_test;
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 TEST(TerminalDialog, HostileFileNamesNeverReachTheTerminal) {
   host_testing::HostFixture host;
@@ -40,8 +32,8 @@ TEST(TerminalDialog, HostileFileNamesNeverReachTheTerminal) {
   }
   session.sendKeys({"Escape"});
   ASSERT_TRUE(waitForFile(dir + "/status"));
-  EXPECT_EQ(slurp(dir + "/status"), "5\n") << "Esc cancels the dialog";
-  const std::string bytes = slurp(dir + "/terminal.log");
+  EXPECT_EQ(test_support::fileText(dir + "/status"), "5\n") << "Esc cancels the dialog";
+  const std::string bytes = test_support::fileText(dir + "/terminal.log");
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes.find("PWNED"), std::string::npos);
   EXPECT_EQ(bytes.find('\x07'), std::string::npos) << "no BEL";

@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "frontend/terminal/picture_text.h"
 #include "process_watch.h"
+#include "support/file_text.h"
 
 namespace frontend_test {
 namespace {
@@ -100,13 +99,6 @@ std::vector<std::string> terminalCommand(TerminalProgram program, TerminalSize s
   return command;
 }
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 const char* nameOf(TerminalProgram program) {
@@ -184,7 +176,7 @@ void RealTerminal::measureFootCells(const std::vector<std::string>& environment)
     close(logFd);
     if (!probe.waitForExit(test_support::kPatience)) throw std::runtime_error("foot hangs");
   }
-  const std::string text = fileText(log);
+  const std::string text = test_support::fileText(log);
   const std::size_t at = text.rfind("cell width=");  // the last font it loaded
   if (at == std::string::npos ||
       std::sscanf(text.c_str() + at, "cell width=%d, height=%d", &cellWidth_, &cellHeight_) != 2 ||
@@ -252,7 +244,7 @@ bool RealTerminal::textInPicture() const {
 }
 
 std::string RealTerminal::farbcodeMessages() const {
-  return fileText(farbcodeLog_);
+  return test_support::fileText(farbcodeLog_);
 }
 
 bool RealTerminal::ended() {

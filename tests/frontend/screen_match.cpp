@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "frontend/common/picture_scale.h"
 #include "frontend/terminal/screen_placement.h"
 #include "frontend/terminal/terminal_layout.h"
 #include "process_watch.h"
+#include "support/file_text.h"
 
 namespace frontend_test {
 namespace {
@@ -126,13 +126,6 @@ int inkPixels(const Picture& picture, int left, int top, int right, int bottom, 
     }
   }
   return ink;
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 Mean meanOf(const Picture& picture, const Box& box) {
@@ -315,7 +308,7 @@ HeadlessScreen headlessScreenAfter(const Keys& keys) {
                            {"LC_ALL=C.UTF-8", "LANGUAGE="});
   headless.waitForExit();
   HeadlessScreen screen{readPng(dir + "/screen.png"), {}};
-  std::istringstream rows(slurp(dir + "/text"));
+  std::istringstream rows(test_support::fileText(dir + "/text"));
   for (std::string line; std::getline(rows, line);) screen.text.push_back(decodedUtf8(line));
   return screen;
 }

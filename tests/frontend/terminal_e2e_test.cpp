@@ -12,6 +12,7 @@
 #include "process_watch.h"
 #include "program_keys.h"
 #include "pty_run.h"
+#include "support/file_text.h"
 #include "tmux_session.h"
 
 namespace {
@@ -22,13 +23,6 @@ std::vector<std::string> tmuxNames(const Keys& keys) {
   std::vector<std::string> names;
   for (const Key& key : keys) names.emplace_back(key.tmux);
   return names;
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // farbcode started by a shell that notes the terminal's modes before and after it,
@@ -43,16 +37,16 @@ class TerminalRun {
   TmuxSession& session() { return session_; }
   int pid() {
     waitForFile(dir_ + "/pid");
-    return std::stoi(slurp(dir_ + "/pid"));
+    return std::stoi(test_support::fileText(dir_ + "/pid"));
   }
   // The exit status, once farbcode has ended.
   int status() {
     if (!waitForFile(dir_ + "/status")) return -1;
-    return std::stoi(slurp(dir_ + "/status"));
+    return std::stoi(test_support::fileText(dir_ + "/status"));
   }
-  std::string modesBefore() const { return slurp(dir_ + "/before"); }
-  std::string modesAfter() const { return slurp(dir_ + "/after"); }
-  std::string errors() const { return slurp(dir_ + "/stderr"); }
+  std::string modesBefore() const { return test_support::fileText(dir_ + "/before"); }
+  std::string modesAfter() const { return test_support::fileText(dir_ + "/after"); }
+  std::string errors() const { return test_support::fileText(dir_ + "/stderr"); }
 
  private:
   // The command for the pane: a script around one that becomes farbcode.
@@ -189,8 +183,9 @@ TEST(Terminal, TypeAheadAndSnapshots) {
                   shellQuoted(asScript(kToStandardResistorScreen + kYellowVioletRed) +
                               " snap:" + dir + "/ring.png text:" + dir + "/ring.txt Esc"));
   EXPECT_EQ(run.status(), 0);
-  EXPECT_NE(slurp(dir + "/ring.txt").find(kYellowVioletRedText), std::string::npos);
-  EXPECT_FALSE(slurp(dir + "/ring.png").empty());
+  EXPECT_NE(test_support::fileText(dir + "/ring.txt").find(kYellowVioletRedText),
+            std::string::npos);
+  EXPECT_FALSE(test_support::fileText(dir + "/ring.png").empty());
 }
 
 // A scripted wait holds up the script only: an ending signal in the middle of a 30 s
@@ -218,7 +213,8 @@ TEST(Terminal, ShortScriptedWaitsBetweenKeysPlayOn) {
   TerminalRun run("--frontend terminal --keys " +
                   shellQuoted(script + "text:" + dir + "/ring.txt Esc"));
   EXPECT_EQ(run.status(), 0) << "-1: still waiting after a minute";
-  EXPECT_NE(slurp(dir + "/ring.txt").find(kYellowVioletRedText), std::string::npos);
+  EXPECT_NE(test_support::fileText(dir + "/ring.txt").find(kYellowVioletRedText),
+            std::string::npos);
 }
 
 // Only what changed goes to the terminal: a ring step rewrites a few cells, a key the

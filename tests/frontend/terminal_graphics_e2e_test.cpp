@@ -18,6 +18,7 @@
 #include "process_watch.h"
 #include "program_keys.h"
 #include "pty_run.h"
+#include "support/file_text.h"
 #include "tmux_session.h"
 #include "x_display.h"
 
@@ -28,13 +29,6 @@ using namespace frontend_test;
 constexpr int kColumns = 80, kRows = 30;
 constexpr int kCellWidth = 8, kCellHeight = 16;
 constexpr Colour kOutline{251, 255, 255};  // the drawings' white
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A screen as the headless frontend shows it after `keys`: its picture, and which
 // cells hold a visible character.
@@ -58,7 +52,7 @@ ExpectedScreen headlessScreen(const Keys& keys) {
   headless.waitForExit();
   ExpectedScreen screen{readPng(dir + "/screen.png"),
                         std::vector<bool>(static_cast<std::size_t>(kColumns * kRows))};
-  std::istringstream rows(slurp(dir + "/text"));
+  std::istringstream rows(test_support::fileText(dir + "/text"));
   std::string line;
   for (int row = 0; row < kRows && std::getline(rows, line); ++row) {
     // One character a cell: the blanks are single bytes, anything else is text.

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "process_watch.h"
 #include "program_keys.h"
 #include "pty_run.h"
+#include "support/file_text.h"
 #include "tmux_session.h"
 
 namespace {
@@ -82,11 +82,8 @@ ScreenText headlessText(const Keys& keys) {
   FarbcodeProcess headless(
       {"--frontend", "headless", "--keys", asScript(keys) + " text:" + dir + "/text"}, {});
   headless.waitForExit();
-  std::ifstream in(dir + "/text");
-  std::ostringstream text;
-  text << in.rdbuf();
   ScreenText rows;
-  for (const std::string& row : lines(text.str())) {
+  for (const std::string& row : lines(test_support::fileText(dir + "/text"))) {
     if (std::vector<std::string> found = phrases(row); !found.empty()) rows.push_back(found);
   }
   return rows;
