@@ -117,8 +117,7 @@ std::string PictureStream::encode(const pc::RgbaImage& picture, CellRect rect, C
   if (protocol_ == PictureProtocol::kitty) {
     return kittySequence(part, width, height, {nextImage_++, rect.columns, rect.rows});
   }
-  const std::string bytes = sixelSequence(part, width, height);
-  return kSixelCursorBeside + bytes + kSixelCursorBelow;
+  return kSixelCursorBeside + sixelSequence(part, width, height) + kSixelCursorBelow;
 }
 
 std::vector<PicturePiece> PictureStream::update(const pc::RgbaImage& screen, const CellGrid& grid,

@@ -204,12 +204,14 @@ void TerminalScreen::widenScrollRegion() {
   scrollRegionToSet_ = false;
   const char* region = tigetstr("csr");
   if (region == nullptr || region == reinterpret_cast<char*>(-1)) return;
-  int row = 0, column = 0;
+  writeRaw(tiparm(region, 0, LINES - 1));
+  moveCursorBack();
+}
+
+void TerminalScreen::moveCursorBack() {
+  int row = 0, column = 0;  // where curses believes the cursor is
   getyx(curscr, row, column);
-  // One after the other: tiparm gives its answer in a buffer of its own.
-  std::string bytes = tiparm(region, 0, LINES - 1);
-  bytes += tiparm(tigetstr("cup"), row, column);
-  writeRaw(bytes);
+  writeRaw(tiparm(tigetstr("cup"), row, column));
 }
 
 void TerminalScreen::drawCell(int column, int row, const TerminalCell& cell) {
@@ -269,9 +271,7 @@ void TerminalScreen::showPictures(const std::vector<PicturePiece>& pieces, CellS
     writeRaw(tiparm(moveTo, row, column));
     writeRaw(piece.bytes);
   }
-  int row = 0, column = 0;  // where curses believes the cursor is
-  getyx(curscr, row, column);
-  writeRaw(tiparm(moveTo, row, column));
+  moveCursorBack();
   // Some terminals (mlterm) show the cursor again after a picture.
   if (shownCursor_ && !shownCursor_->visible) {
     std::string hide;

@@ -85,6 +85,8 @@ class TerminalScreen {
   void writeRaw(const std::string& bytes);
   void setCursor(const CursorView& cursor);
   void widenScrollRegion();
+  // The cursor moved to where curses believes it is, after bytes curses did not write.
+  void moveCursorBack();
   std::string resetSequence() const;
   void setEmergencyReset() const;
 
